@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+namespace peerwise {
+
+// The local calendar date now.
+QDate Today();
+
+// The date the given number of days later (earlier when negative), by the calendar.
+QDate AddDays(QDate date, int days);
+
+// The locale's short date pattern with a two-digit year widened to four digits.
+QString ShortDatePattern(const QLocale &locale);
+
+// A date in the short date format of the default locale (the user's, unless a program or a
+// test has set another), always with the full year.
+QString DateText(QDate date);
+
+} // namespace peerwise
