@@ -1,0 +1,100 @@
+#include "form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+
+namespace peerwise {
+
+Form::~Form()
+{
+    delete m_window.data();
+}
+
+void Form::show()
+{
+    if (!m_window) {
+        m_window = load();
+        Q_ASSERT(m_window);
+        m_window->installEventFilter(this);
+        place(m_window);
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void Form::hide()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+void Form::close()
+{
+    if (!m_window)
+        return;
+    QWidget *window = m_window;
+    m_window = nullptr;
+    window->removeEventFilter(this);
+    // The timers stop now, not when the widgets are finally deleted.
+    for (QTimer *timer : window->findChildren<QTimer *>())
+        timer->stop();
+    window->hide();
+    window->deleteLater();
+    unloaded();
+    Forms::registry().formUnloaded();
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    // Any close that reaches the window itself came from outside the program: the frame's
+    // close button, the window manager or a keyboard shortcut of the desktop.
+    if (watched == m_window && event->type() == QEvent::Close) {
+        event->ignore();
+        closeRequestedByFrame();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+Forms &Forms::registry()
+{
+    static Forms forms;
+    return forms;
+}
+
+bool Forms::anyLoaded() const
+{
+    for (const auto &form : m_forms) {
+        if (form->isLoaded())
+            return true;
+    }
+    return false;
+}
+
+void Forms::destroyAll()
+{
+    m_forms.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Forms::formUnloaded()
+{
+    if (!anyLoaded())
+        emit lastClosed();
+}
+
+int RunUntilLastFormCloses()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QMetaObject::Connection connection =
+        QObject::connect(&Forms::registry(), &Forms::lastClosed, qApp,
+                         [] { QCoreApplication::exit(0); });
+    const int status = QApplication::exec();
+    QObject::disconnect(connection);
+    Forms::registry().destroyAll();
+    return status;
+}
+
+} // namespace peerwise

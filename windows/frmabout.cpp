@@ -1,0 +1,107 @@
+#include "frmabout.h"
+
+#include "frmthisform.h"
+#include "pictures.h"
+#include "program.h"
+#include "twips.h"
+#include "version.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace peerwise {
+
+namespace {
+
+constexpr QSize ClientSize = TwipsSize(5070, 1620);
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry,
+                  Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1StringView(name));
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1StringView(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setAccessibleName(QString(caption).remove(u'&'));
+    return button;
+}
+
+} // namespace
+
+QWidget *frmAbout::load()
+{
+    auto *window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                            | Qt::WindowSystemMenuHint
+                                            | Qt::WindowMinimizeButtonHint
+                                            | Qt::WindowCloseButtonHint);
+    window->setObjectName(QStringLiteral("frmAbout"));
+    window->setWindowTitle(QStringLiteral("About %1").arg(QString::fromUtf8(ProgramName)));
+    window->setFont(WindowFont());
+    window->setFixedSize(ClientSize);
+
+    auto *cmdContinue = makeButton(window, "cmdContinue", QStringLiteral("&Continue"),
+                                   TwipsRect(3840, 240, 1095, 375));
+    auto *cmdExit = makeButton(window, "cmdExit", QStringLiteral("E&xit"),
+                               TwipsRect(3840, 720, 1095, 375));
+    QLabel *title = makeLabel(window, "Label1", QString::fromUtf8(ProgramName),
+                              TwipsRect(1440, 240, 2295, 255), Qt::AlignHCenter | Qt::AlignTop);
+    title->setFont(TitleFont());
+    makeLabel(window, "Label2",
+              QStringLiteral("Social rank planner\nversion %1").arg(QString::fromUtf8(VersionText)),
+              TwipsRect(1440, 480, 2295, 375), Qt::AlignHCenter | Qt::AlignTop);
+    makeLabel(window, "Label3", QStringLiteral("\u00a9 The Peerwise developers"),
+              TwipsRect(1920, 1320, 3135, 255), Qt::AlignLeft | Qt::AlignTop);
+    QLabel *image = makeLabel(window, "Image1", QString(), TwipsRect(120, 240, 1230, 1200),
+                              Qt::AlignCenter);
+    // A one-pixel frame rings the portrait.
+    image->setFrameShape(QFrame::Box);
+    image->setLineWidth(1);
+    image->setPixmap(Picture(QStringLiteral("portrait")));
+    image->setAccessibleName(QStringLiteral("Portrait"));
+
+    QWidget::setTabOrder(cmdContinue, cmdExit);
+    connect(cmdContinue, &QPushButton::clicked, this, &frmAbout::cmdContinue_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmAbout::cmdExit_Click);
+
+    cmdContinue->setFocus();
+    return window;
+}
+
+void frmAbout::place(QWidget *window)
+{
+    // Centred over the main window, which it stands in for.
+    QRect over;
+    if (Forms::exists<frmThisForm>() && frmThisForm::instance().window())
+        over = frmThisForm::instance().window()->frameGeometry();
+    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        over = screen->availableGeometry();
+    QRect frame(QPoint(), window->size());
+    frame.moveCenter(over.center());
+    window->move(frame.topLeft());
+}
+
+void frmAbout::cmdContinue_Click()
+{
+    close();
+    frmThisForm::instance().show();
+}
+
+void frmAbout::cmdExit_Click()
+{
+    close();
+    frmThisForm::instance().close();
+}
+
+} // namespace peerwise

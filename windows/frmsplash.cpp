@@ -1,0 +1,61 @@
+#include "frmsplash.h"
+
+#include "frmthisform.h"
+#include "pictures.h"
+#include "twips.h"
+#include "version.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace peerwise {
+
+namespace {
+
+constexpr QSize ClientSize = TwipsSize(4170, 1560);
+
+} // namespace
+
+QWidget *frmSplash::load()
+{
+    auto *window = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    window->setObjectName(QStringLiteral("frmSplash"));
+    window->setWindowTitle(QString::fromUtf8(ProgramName)); // for the task list, not shown
+    window->setFixedSize(ClientSize);
+    window->setAccessibleName(QString::fromUtf8(ProgramName));
+
+    // The banner is drawn at its own size from the top-left corner and covers the window.
+    auto *banner = new QLabel(window);
+    banner->setObjectName(QStringLiteral("banner"));
+    const QPixmap picture = Picture(QStringLiteral("banner"));
+    banner->setPixmap(picture);
+    banner->setGeometry(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()));
+
+    // A coarse timer may fire up to 5 % early; the main window must not come sooner.
+    m_tmrTimer = new QTimer(window);
+    m_tmrTimer->setObjectName(QStringLiteral("tmrTimer"));
+    m_tmrTimer->setTimerType(Qt::PreciseTimer);
+    m_tmrTimer->setInterval(TimerInterval);
+    connect(m_tmrTimer, &QTimer::timeout, this, &frmSplash::tmrTimer_Timer);
+    m_tmrTimer->start();
+    return window;
+}
+
+void frmSplash::place(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), window->size());
+        frame.moveCenter(screen->geometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+void frmSplash::tmrTimer_Timer()
+{
+    frmThisForm::instance().show();
+    close();
+}
+
+} // namespace peerwise

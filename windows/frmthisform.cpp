@@ -1,0 +1,196 @@
+#include "frmthisform.h"
+
+#include "dates.h"
+#include "frmabout.h"
+#include "messagebox.h"
+#include "program.h"
+#include "progress.h"
+#include "score.h"
+#include "twips.h"
+#include "version.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+#include <limits>
+
+namespace peerwise {
+
+namespace {
+
+constexpr QSize ClientSize = TwipsSize(4215, 4395);
+
+void setWhiteBackground(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    widget->setPalette(palette);
+}
+
+template <typename W, typename... Args>
+W *makeControl(QWidget *parent, const char *name, QRect twipsGeometry, Args &&...args)
+{
+    auto *control = new W(std::forward<Args>(args)..., parent);
+    control->setObjectName(QLatin1StringView(name));
+    control->setGeometry(twipsGeometry);
+    return control;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption,
+                        QRect twipsGeometry)
+{
+    auto *button = makeControl<QPushButton>(parent, name, twipsGeometry, caption);
+    // No button answers Enter or Esc.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setAccessibleName(QString(caption).remove(u'&'));
+    return button;
+}
+
+} // namespace
+
+QWidget *frmThisForm::load()
+{
+    auto *window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                            | Qt::WindowSystemMenuHint
+                                            | Qt::WindowMinimizeButtonHint
+                                            | Qt::WindowCloseButtonHint);
+    window->setObjectName(QStringLiteral("frmThisForm"));
+    window->setWindowTitle(QString::fromUtf8(ProgramName));
+    window->setFont(WindowFont());
+    window->setFixedSize(ClientSize);
+
+    auto *fraContainer = makeControl<QGroupBox>(window, "fraContainer",
+                                                TwipsRect(120, 120, 3975, 1695),
+                                                QStringLiteral("Social points"));
+    auto *fraSocStanding = makeControl<QGroupBox>(fraContainer, "fraSocStanding",
+                                                  TwipsRect(120, 240, 3735, 1335),
+                                                  QStringLiteral("Social standing"));
+    auto *label1 = makeControl<QLabel>(fraSocStanding, "Label1", TwipsRect(240, 360, 1095, 255),
+                                       QStringLiteral("Current score:"));
+    m_txtCurrentScore = makeControl<QLineEdit>(fraSocStanding, "txtCurrentScore",
+                                               TwipsRect(2040, 240, 1455, 375));
+    m_txtCurrentScore->setMaxLength(std::numeric_limits<int>::max());
+    m_txtCurrentScore->setAccessibleName(label1->text());
+    setWhiteBackground(m_txtCurrentScore);
+    label1->setBuddy(m_txtCurrentScore);
+    m_optViewDetails = makeControl<QCheckBox>(fraSocStanding, "optViewDetails",
+                                              TwipsRect(240, 720, 1335, 375),
+                                              QStringLiteral("Show details"));
+    m_lblDisplayStanding = makeControl<QLabel>(fraSocStanding, "lblDisplayStanding",
+                                               TwipsRect(1920, 840, 1455, 255),
+                                               QStringLiteral("Status:"));
+    m_lblDisplayStanding->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lstResult = makeControl<QListWidget>(window, "lstResult", TwipsRect(120, 1920, 3975, 1290));
+    m_lstResult->setFont(DetailsFont());
+    m_lstResult->setSortingEnabled(false);
+    m_lstResult->setUniformItemSizes(true);
+    m_lstResult->setAccessibleName(QStringLiteral("Ranks ahead"));
+    setWhiteBackground(m_lstResult);
+    m_cmbOk = makeButton(window, "cmbOk", QStringLiteral("&Check"), TwipsRect(240, 3360, 1815, 375));
+    auto *cmbReset = makeButton(window, "cmbReset", QStringLiteral("&Reset"),
+                                TwipsRect(2160, 3360, 1815, 375));
+    auto *cmbExit = makeButton(window, "cmbExit", QStringLiteral("E&xit"),
+                               TwipsRect(240, 3840, 1815, 375));
+    auto *cmdAbout = makeButton(window, "cmdAbout", QStringLiteral("&About"),
+                                TwipsRect(2160, 3840, 1815, 375));
+
+    // Keyboard order: score, Check, Reset, Exit, Show details, the list, About, and round.
+    QWidget::setTabOrder(m_txtCurrentScore, m_cmbOk);
+    QWidget::setTabOrder(m_cmbOk, cmbReset);
+    QWidget::setTabOrder(cmbReset, cmbExit);
+    QWidget::setTabOrder(cmbExit, m_optViewDetails);
+    QWidget::setTabOrder(m_optViewDetails, m_lstResult);
+    QWidget::setTabOrder(m_lstResult, cmdAbout);
+    QWidget::setTabOrder(cmdAbout, m_txtCurrentScore);
+
+    connect(m_cmbOk, &QPushButton::clicked, this, &frmThisForm::cmbOk_Click);
+    connect(cmbReset, &QPushButton::clicked, this, &frmThisForm::cmbReset_Click);
+    connect(cmbExit, &QPushButton::clicked, this, &frmThisForm::cmbExit_Click);
+    connect(cmdAbout, &QPushButton::clicked, this, &frmThisForm::cmdAbout_Click);
+
+    m_standing.clear();
+    m_txtCurrentScore->setFocus();
+    return window;
+}
+
+void frmThisForm::unloaded()
+{
+    m_standing.clear();
+    m_txtCurrentScore = nullptr;
+    m_optViewDetails = nullptr;
+    m_lblDisplayStanding = nullptr;
+    m_lstResult = nullptr;
+    m_cmbOk = nullptr;
+}
+
+void frmThisForm::place(QWidget *window)
+{
+    // Loaded once a run, so this centres it on its first show only; hiding and showing it
+    // again around the About window keeps it where the user left it.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), window->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+void frmThisForm::closeRequestedByFrame()
+{
+    cmbExit_Click();
+}
+
+void frmThisForm::cmbOk_Click()
+{
+    const Checked<Score> score = ReadScore(m_txtCurrentScore->text());
+    const Verdict verdict = CheckScore(score);
+    if (verdict != Verdict::Accepted) {
+        ShowWarning(window(), RefusalMessage(verdict));
+        // The box may have outlived the window if the program was ended from outside.
+        if (m_txtCurrentScore)
+            m_txtCurrentScore->setFocus();
+        return;
+    }
+
+    m_standing = UpdateStanding(m_standing, score.value());
+    m_lblDisplayStanding->setText(MakeStatusLine(m_standing));
+    if (m_optViewDetails->checkState() != Qt::Checked)
+        return;
+
+    m_cmbOk->setEnabled(false);
+    const QDate today = m_today ? m_today() : Today();
+    const auto rows = ProjectProgress(score.value(), today);
+    if (!rows)
+        return; // cannot happen for an accepted score: every working value fits
+    for (const ProgressRow &row : rows.value())
+        m_lstResult->addItem(FormatProgressRow(row));
+}
+
+void frmThisForm::cmbReset_Click()
+{
+    m_lstResult->clear();
+    m_cmbOk->setEnabled(true);
+    m_lblDisplayStanding->setText(QStringLiteral("Status:"));
+    m_txtCurrentScore->clear();
+    m_txtCurrentScore->setFocus();
+    m_optViewDetails->setCheckState(Qt::Unchecked);
+}
+
+void frmThisForm::cmbExit_Click()
+{
+    close();
+}
+
+void frmThisForm::cmdAbout_Click()
+{
+    frmAbout::instance().show();
+    hide();
+}
+
+} // namespace peerwise

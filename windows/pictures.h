@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace peerwise {
+
+// One of the program's pictures (":/<name>.jpg"), drawn from its double-size version on
+// screens that scale by more than one.
+QPixmap Picture(const QString &name);
+
+} // namespace peerwise
