@@ -4,6 +4,10 @@
 #include "fixedwidth.h"
 #include "numbers.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace peerwise {
 
 Checked<std::vector<ProgressRow>> ProjectProgress(Score score, QDate today)
@@ -14,6 +18,9 @@ Checked<std::vector<ProgressRow>> ProjectProgress(Score score, QDate today)
         const auto need = Subtract32(step.threshold, score);
         if (!need)
             return need.overflow();
+        // A rank the score has reached or passed is not ahead: no row, nothing to work out.
+        if (need.value() <= 0)
+            continue;
         const auto wholeDays = NarrowTo16(need.value() / PointsPerDay);
         if (!wholeDays)
             return wholeDays.overflow();
@@ -30,20 +37,51 @@ Checked<std::vector<ProgressRow>> ProjectProgress(Score score, QDate today)
             if (!days)
                 return days.overflow();
         }
-        if (need.value() <= 0)
-            continue;
         rows.push_back({AddDays(today, days.value()), step.listName, need.value(),
                         flowers.value()});
     }
     return rows;
 }
 
+namespace {
+
+// The longest row after its date: two 20-character numbers, a list name and the separators.
+constexpr qsizetype RowTailRoom = 96;
+static_assert(std::all_of(RankLadder.begin(), RankLadder.end(),
+                          [](const RankStep &step) { return step.listName.size() <= 16; }));
+
+char16_t *write(char16_t *out, QLatin1StringView text)
+{
+    for (const char c : text)
+        *out++ = char16_t(static_cast<unsigned char>(c));
+    return out;
+}
+
+char16_t *write(char16_t *out, std::int64_t value)
+{
+    char digits[24];
+    const char *end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    return std::copy(static_cast<const char *>(digits), end, out);
+}
+
+} // namespace
+
 QString FormatProgressRow(const ProgressRow &row)
 {
-    return DateText(row.reachDate) + QLatin1StringView("; ") + row.listName
-           + QLatin1StringView("; ") + NumberText(row.pointsNeeded)
-           + QLatin1StringView(" pts; ") + NumberText(row.flowersNeeded)
-           + QLatin1StringView(" flowers");
+    // A details run writes twenty of these: one allocation each, no string built twice.
+    QString text;
+    text.reserve(RowTailRoom + 32);
+    AppendDateText(text, row.reachDate);
+    char16_t tail[RowTailRoom];
+    char16_t *end = write(tail, QLatin1StringView("; "));
+    end = write(end, row.listName);
+    end = write(end, QLatin1StringView("; "));
+    end = write(end, row.pointsNeeded);
+    end = write(end, QLatin1StringView(" pts; "));
+    end = write(end, row.flowersNeeded);
+    end = write(end, QLatin1StringView(" flowers"));
+    text.append(QStringView(tail, end - tail));
+    return text;
 }
 
 } // namespace peerwise

@@ -28,7 +28,8 @@ struct ProgressRow
 
 // The ranks ahead of the score, in ladder order, each with the day it is reached counting
 // from today. A rank the score has reached or passed gets no row. Fails only for scores far
-// below zero, whose needs no longer fit their fixed widths.
+// below zero, whose needs no longer fit their fixed widths; never for a score from 1 to
+// MaxPoints.
 Checked<std::vector<ProgressRow>> ProjectProgress(Score score, QDate today);
 
 // "<date>; <name>; <points> pts; <flowers> flowers", the date in the user's short format.

@@ -22,7 +22,8 @@ public:
 
     // Only valid when ok().
     constexpr const T &value() const & { return std::get<T>(m_result); }
-    constexpr T &&value() && { return std::get<T>(std::move(m_result)); }
+    // By value, so that a loop over the value of a temporary result holds no dangling reference.
+    constexpr T value() && { return std::get<T>(std::move(m_result)); }
     // Only valid when !ok().
     constexpr Overflow overflow() const { return std::get<Overflow>(m_result); }
 

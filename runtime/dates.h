@@ -18,5 +18,7 @@ QString ShortDatePattern(const QLocale &locale);
 // A date in the short date format of the default locale (the user's, unless a program or a
 // test has set another), always with the full year.
 QString DateText(QDate date);
+// The same text, added to the end of `out`.
+void AppendDateText(QString &out, QDate date);
 
 } // namespace peerwise

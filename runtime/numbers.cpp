@@ -1,6 +1,7 @@
 #include "numbers.h"
 
 #include <array>
+#include <iterator>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -138,7 +139,16 @@ NumberReading ReadNumber(QStringView text)
 
 QString NumberText(std::int64_t value)
 {
-    return QString::number(value);
+    QString text;
+    AppendNumberText(text, value);
+    return text;
+}
+
+void AppendNumberText(QString &out, std::int64_t value)
+{
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out += QLatin1StringView(digits, end - digits);
 }
 
 } // namespace peerwise

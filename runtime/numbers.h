@@ -25,5 +25,7 @@ NumberReading ReadNumber(QStringView text);
 
 // Plain decimal digits, "-" in front when negative: no grouping, no padding, any locale.
 QString NumberText(std::int64_t value);
+// The same text, added to the end of `out`.
+void AppendNumberText(QString &out, std::int64_t value);
 
 } // namespace peerwise

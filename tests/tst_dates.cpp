@@ -15,6 +15,7 @@ private slots:
     void shortDatePattern_data();
     void shortDatePattern();
     void dateTextFollowsDefaultLocale();
+    void dateTextMatchesLocaleEverywhere();
     void todayIsLocalDate();
 };
 
@@ -73,6 +74,27 @@ void TestDates::dateTextFollowsDefaultLocale()
     QCOMPARE(DateText(QDate(2024, 8, 20)), QStringLiteral("20.08.2024"));
     QLocale::setDefault(QLocale("en_US"));
     QCOMPARE(DateText(QDate(1999, 12, 31)), QStringLiteral("12/31/1999"));
+}
+
+void TestDates::dateTextMatchesLocaleEverywhere()
+{
+    // The date text is written from the pattern without asking the locale each time; in every
+    // locale the toolkit knows it must read exactly as the locale itself writes it.
+    const QList<QDate> dates{QDate(2024, 3, 5), QDate(2025, 12, 31), QDate(2024, 2, 29),
+                             QDate(999, 1, 2), QDate(10000, 7, 8)};
+    const QList<QLocale> locales = QLocale::matchingLocales(
+        QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 100);
+    for (const QLocale &locale : locales) {
+        QLocale::setDefault(locale);
+        const QString pattern = ShortDatePattern(locale);
+        for (const QDate &date : dates) {
+            QString appended = QStringLiteral("row ");
+            AppendDateText(appended, date);
+            QCOMPARE(appended, QStringLiteral("row ") + locale.toString(date, pattern));
+            QCOMPARE(DateText(date), locale.toString(date, pattern));
+        }
+    }
 }
 
 void TestDates::todayIsLocalDate()

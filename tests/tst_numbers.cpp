@@ -123,7 +123,7 @@ void TestNumbers::readNumberAgreesWithReference_data()
     // hundreds of digits to decide, tails of zeros that hide a last non-zero digit.
     QTest::newRow("halfway between two doubles, even below") << "9007199254740993";
     QTest::newRow("halfway, decided by a far digit")
-        << ("9007199254740993" + QString(5000, u'0') + "1");
+        << ("9007199254740993." + QString(5000, u'0') + "1");
     QTest::newRow("halfway rounding up to even") << "9007199254740995";
     QTest::newRow("0.1") << "0.1";
     QTest::newRow("many fraction digits") << ("0." + QString(3000, u'3'));

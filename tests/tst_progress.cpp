@@ -156,6 +156,11 @@ void TestProgress::negativeScoresReportOverflow()
     QVERIFY(!flowers.ok());
     QCOMPARE(flowers.overflow(), Overflow::AboveRange);
     QVERIFY(!ProjectProgress(std::numeric_limits<Score>::min(), QDate(2024, 3, 1)).ok());
+
+    // Far above the top there is simply nothing ahead.
+    const auto above = ProjectProgress(std::numeric_limits<Score>::max(), QDate(2024, 3, 1));
+    QVERIFY(above.ok());
+    QVERIFY(above.value().empty());
 }
 
 QTEST_GUILESS_MAIN(TestProgress)
