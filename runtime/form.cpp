@@ -1,10 +1,24 @@
 #include "form.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 
 namespace peerwise {
+
+namespace {
+
+QAccessibleInterface *accessibleFormWindow(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(FormWindow::staticMetaObject.className())) {
+        if (auto *window = qobject_cast<FormWindow *>(object))
+            return new QAccessibleWidget(window, QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 Form::~Form()
 {
@@ -56,6 +70,11 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+Forms::Forms()
+{
+    QAccessible::installFactory(accessibleFormWindow);
 }
 
 Forms &Forms::registry()

@@ -9,6 +9,16 @@
 
 namespace peerwise {
 
+// The top-level widget of every window of the program. A screen reader is told it is a
+// window (a frame), where a plain top-level widget would only read as a filler.
+class FormWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FormWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+};
+
 // A window of the program. The Form object lives for the whole run (one per window class,
 // made on first use); the on-screen window it stands for is loaded when first shown and
 // unloaded when closed, taking its controls, its timers and its state with it.
@@ -37,8 +47,8 @@ protected:
     Form() = default;
 
     // Builds the window in its starting state and wires its handlers. Called on show when
-    // the form is closed; the form takes ownership of the widget.
-    virtual QWidget *load() = 0;
+    // the form is closed; the form takes ownership of the window.
+    virtual FormWindow *load() = 0;
     // Called once the window is gone: forget every pointer into it.
     virtual void unloaded() = 0;
     // Places a freshly loaded window before it is first shown.
@@ -97,6 +107,7 @@ signals:
 
 private:
     friend class Form;
+    Forms();
     void formUnloaded();
 
     std::vector<std::unique_ptr<Form>> m_forms;

@@ -1,5 +1,6 @@
 #include "frmabout.h"
 
+#include "controls.h"
 #include "frmthisform.h"
 #include "pictures.h"
 #include "program.h"
@@ -20,32 +21,17 @@ constexpr QSize ClientSize = TwipsSize(5070, 1620);
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry,
                   Qt::Alignment alignment)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1StringView(name));
-    label->setGeometry(geometry);
+    auto *label = makeControl<QLabel>(parent, name, geometry, text);
     label->setAlignment(alignment);
     return label;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1StringView(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setAccessibleName(QString(caption).remove(u'&'));
-    return button;
-}
-
 } // namespace
 
-QWidget *frmAbout::load()
+FormWindow *frmAbout::load()
 {
-    auto *window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                            | Qt::WindowSystemMenuHint
-                                            | Qt::WindowMinimizeButtonHint
-                                            | Qt::WindowCloseButtonHint);
+    UseFullWindowIcon();
+    auto *window = new FormWindow(FixedFrame);
     window->setObjectName(QStringLiteral("frmAbout"));
     window->setWindowTitle(QStringLiteral("About %1").arg(QString::fromUtf8(ProgramName)));
     window->setFont(WindowFont());
@@ -59,7 +45,7 @@ QWidget *frmAbout::load()
                               TwipsRect(1440, 240, 2295, 255), Qt::AlignHCenter | Qt::AlignTop);
     title->setFont(TitleFont());
     makeLabel(window, "Label2",
-              QStringLiteral("Social rank planner\nversion %1").arg(QString::fromUtf8(VersionText)),
+              QStringLiteral("Version %1").arg(QString::fromUtf8(VersionText)),
               TwipsRect(1440, 480, 2295, 375), Qt::AlignHCenter | Qt::AlignTop);
     makeLabel(window, "Label3", QStringLiteral("\u00a9 The Peerwise developers"),
               TwipsRect(1920, 1320, 3135, 255), Qt::AlignLeft | Qt::AlignTop);

@@ -13,7 +13,7 @@ public:
     static frmAbout &instance() { return Forms::get<frmAbout>(); }
 
 protected:
-    QWidget *load() override;
+    FormWindow *load() override;
     void unloaded() override {}
     void place(QWidget *window) override;
     // Closing from the frame must not leave the program running with nothing on screen.

@@ -18,9 +18,9 @@ constexpr QSize ClientSize = TwipsSize(4170, 1560);
 
 } // namespace
 
-QWidget *frmSplash::load()
+FormWindow *frmSplash::load()
 {
-    auto *window = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    auto *window = new FormWindow(Qt::SplashScreen | Qt::FramelessWindowHint);
     window->setObjectName(QStringLiteral("frmSplash"));
     window->setWindowTitle(QString::fromUtf8(ProgramName)); // for the task list, not shown
     window->setFixedSize(ClientSize);
@@ -32,6 +32,7 @@ QWidget *frmSplash::load()
     const QPixmap picture = Picture(QStringLiteral("banner"));
     banner->setPixmap(picture);
     banner->setGeometry(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()));
+    banner->setAccessibleName(QStringLiteral("%1 banner").arg(QString::fromUtf8(ProgramName)));
 
     // A coarse timer may fire up to 5 % early; the main window must not come sooner.
     m_tmrTimer = new QTimer(window);

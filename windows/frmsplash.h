@@ -20,7 +20,7 @@ public:
     QTimer *timer() const { return m_tmrTimer; }
 
 protected:
-    QWidget *load() override;
+    FormWindow *load() override;
     void unloaded() override { m_tmrTimer = nullptr; }
     void place(QWidget *window) override;
 

@@ -1,5 +1,6 @@
 #include "frmthisform.h"
 
+#include "controls.h"
 #include "dates.h"
 #include "frmabout.h"
 #include "messagebox.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,34 +35,12 @@ void setWhiteBackground(QWidget *widget)
     widget->setPalette(palette);
 }
 
-template <typename W, typename... Args>
-W *makeControl(QWidget *parent, const char *name, QRect twipsGeometry, Args &&...args)
-{
-    auto *control = new W(std::forward<Args>(args)..., parent);
-    control->setObjectName(QLatin1StringView(name));
-    control->setGeometry(twipsGeometry);
-    return control;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption,
-                        QRect twipsGeometry)
-{
-    auto *button = makeControl<QPushButton>(parent, name, twipsGeometry, caption);
-    // No button answers Enter or Esc.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setAccessibleName(QString(caption).remove(u'&'));
-    return button;
-}
-
 } // namespace
 
-QWidget *frmThisForm::load()
+FormWindow *frmThisForm::load()
 {
-    auto *window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                            | Qt::WindowSystemMenuHint
-                                            | Qt::WindowMinimizeButtonHint
-                                            | Qt::WindowCloseButtonHint);
+    UseFullWindowIcon();
+    auto *window = new FormWindow(FixedFrame);
     window->setObjectName(QStringLiteral("frmThisForm"));
     window->setWindowTitle(QString::fromUtf8(ProgramName));
     window->setFont(WindowFont());
@@ -72,6 +52,9 @@ QWidget *frmThisForm::load()
     auto *fraSocStanding = makeControl<QGroupBox>(fraContainer, "fraSocStanding",
                                                   TwipsRect(120, 240, 3735, 1335),
                                                   QStringLiteral("Social standing"));
+    // Left unnamed, a group box inside another is read out with the outer one's title.
+    fraContainer->setAccessibleName(fraContainer->title());
+    fraSocStanding->setAccessibleName(fraSocStanding->title());
     auto *label1 = makeControl<QLabel>(fraSocStanding, "Label1", TwipsRect(240, 360, 1095, 255),
                                        QStringLiteral("Current score:"));
     m_txtCurrentScore = makeControl<QLineEdit>(fraSocStanding, "txtCurrentScore",
@@ -80,6 +63,7 @@ QWidget *frmThisForm::load()
     m_txtCurrentScore->setAccessibleName(label1->text());
     setWhiteBackground(m_txtCurrentScore);
     label1->setBuddy(m_txtCurrentScore);
+    m_txtCurrentScore->installEventFilter(this);
     m_optViewDetails = makeControl<QCheckBox>(fraSocStanding, "optViewDetails",
                                               TwipsRect(240, 720, 1335, 375),
                                               QStringLiteral("Show details"));
@@ -144,6 +128,23 @@ void frmThisForm::place(QWidget *window)
 void frmThisForm::closeRequestedByFrame()
 {
     cmbExit_Click();
+}
+
+bool frmThisForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Alt with a key is an access key, never typing: when it presses no button (Check while
+    // it is disabled, or a letter that is no access key), the score box must not take the
+    // letter either. Ctrl+Alt is let through, as Windows reports AltGr that way.
+    if (watched == m_txtCurrentScore && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)
+            && !key->text().isEmpty()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void frmThisForm::cmbOk_Click()

@@ -31,10 +31,11 @@ public:
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
 protected:
-    QWidget *load() override;
+    FormWindow *load() override;
     void unloaded() override;
     void place(QWidget *window) override;
     void closeRequestedByFrame() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void cmbOk_Click();

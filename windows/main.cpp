@@ -99,9 +99,20 @@ std::vector<HeldMessage> heldMessages;
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
+        // The platform's own warning says which display failed; the fatal text after it is
+        // a page of advice on plugins that does not apply here.
+        QString reason;
+        for (const HeldMessage &message : heldMessages) {
+            if (reason.isEmpty() && message.category
+                && qstrncmp(message.category, "qt.qpa", 6) == 0)
+                reason = message.text;
+        }
+        if (!reason.isEmpty())
+            reason = QStringLiteral(" (%1)").arg(reason);
         std::fprintf(stderr,
-                     "peerwise: cannot open a display. Start Peerwise in a desktop session, set "
-                     "DISPLAY to a running X server, or run it as 'xvfb-run peerwise'.\n");
+                     "peerwise: cannot open a display%s. Start Peerwise in a desktop session, set "
+                     "DISPLAY to a running X server, or run it as 'xvfb-run peerwise'.\n",
+                     qPrintable(reason));
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }

@@ -4,8 +4,39 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+
+#include <iterator>
+#include <span>
 
 namespace peerwise {
+
+namespace {
+
+// The sizes the icon is drawn in (assets/generated/icon-<size>.png), smallest first.
+constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr std::span<const int> SplashIconSizes(IconSizes, 2);
+
+// One size of the icon. Named as PNG, the picture goes straight to the toolkit's own PNG
+// reader; left to find out for itself, the reader first loads every image format plugin to
+// ask each whether it reads PNG.
+QPixmap iconPicture(int size)
+{
+    QImageReader reader(QStringLiteral(":/icon-%1.png").arg(size), QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+QIcon programIcon(std::span<const int> sizes)
+{
+    QIcon icon;
+    for (const int size : sizes)
+        icon.addPixmap(iconPicture(size));
+    return icon;
+}
+
+} // namespace
 
 void SetUpApplication()
 {
@@ -15,10 +46,11 @@ void SetUpApplication()
     QApplication::setOrganizationName(QStringLiteral("Peerwise"));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(ApplicationId));
 
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    // Every picture of an icon is decoded as it is added, and the window system takes every
+    // size of a window's icon when the window is made. The splash has no frame to show an icon
+    // in, so the program starts with the two smallest sizes only; UseFullWindowIcon brings in
+    // the rest with the first window that has a frame.
+    QApplication::setWindowIcon(programIcon(SplashIconSizes));
 
     // The fonts the windows were designed with are Windows fonts; where they are missing,
     // take ones with the same or close metrics.
@@ -30,6 +62,12 @@ void SetUpApplication()
     QFont::insertSubstitutions(QStringLiteral("Liberation Sans"),
                                {QStringLiteral("Arimo"), QStringLiteral("Arial"),
                                 QStringLiteral("DejaVu Sans")});
+}
+
+void UseFullWindowIcon()
+{
+    if (QApplication::windowIcon().availableSizes().size() < qsizetype(std::size(IconSizes)))
+        QApplication::setWindowIcon(programIcon(IconSizes));
 }
 
 QFont WindowFont()
