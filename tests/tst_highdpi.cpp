@@ -1,0 +1,432 @@
+// The windows on a screen that scales by two (QT_SCALE_FACTOR=2, set for this test by CMake):
+// the banner, the portrait and the icon are drawn from their double-size sources, pixel for
+// pixel, and every window keeps its layout in device-independent pixels with every caption
+// and status line still fitting its control.
+
+#include "program.h"
+#include "rankladder.h"
+#include "score.h"
+#include "widgettesthelpers.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+using namespace peerwise;
+using namespace peerwise::testing;
+
+namespace {
+
+constexpr qreal Scale = 2.0;
+
+QImage asArgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The first pixel where two images differ, or an empty text when they are the same.
+QString firstDifference(const QImage &actual, const QImage &expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1x%2, expected %3x%4")
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    const QImage a = asArgb(actual);
+    const QImage e = asArgb(expected);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != e.pixel(x, y))
+                return QStringLiteral("pixel (%1,%2) is %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(e.pixel(x, y), 8, 16, QLatin1Char('0'));
+        }
+    }
+    return QString();
+}
+
+// The device pixels that a text's glyphs cover when drawn into a room on this screen, with
+// the room at (0,0). The text is drawn as the style draws captions, but on a canvas with a
+// wide margin and no clipping, so that ink falling outside the room shows.
+QRect inkRect(const QFont &font, QSize room, int flags, const QString &text)
+{
+    const int margin = qMax(room.width(), room.height()) + 16;
+    QImage canvas((room + QSize(2 * margin, 2 * margin)) * Scale,
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(Scale);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(margin, margin), room), flags | Qt::TextDontClip, text);
+    painter.end();
+
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    const int offset = qRound(margin * Scale);
+    return ink.translated(-offset, -offset);
+}
+
+// Why a caption does not show whole in the room it is drawn in, or an empty text.
+QString captionProblem(const QWidget *control, QRect room, int flags, const QString &text)
+{
+    const QRect ink = inkRect(control->font(), room.size(), flags, text);
+    const QRect inside(QPoint(0, 0), room.size() * Scale);
+    if (ink.isEmpty())
+        return QStringLiteral("%1 \"%2\" draws nothing").arg(control->objectName(), text);
+    if (!control->rect().contains(room) || !inside.contains(ink))
+        return QStringLiteral("%1 \"%2\" covers device pixels (%3,%4) to (%5,%6) of a %7x%8 "
+                              "room at (%9,%10) in a %11x%12 control")
+            .arg(control->objectName(), text)
+            .arg(ink.left())
+            .arg(ink.top())
+            .arg(ink.right())
+            .arg(ink.bottom())
+            .arg(inside.width())
+            .arg(inside.height())
+            .arg(room.x())
+            .arg(room.y())
+            .arg(control->width())
+            .arg(control->height());
+    return QString();
+}
+
+// Buttons and check boxes: the caption is drawn in the style's contents rectangle.
+QString buttonCaptionProblem(const QAbstractButton *button, QStyle::SubElement contents, int flags)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    return captionProblem(button, room, flags | Qt::TextShowMnemonic, button->text());
+}
+
+QString labelProblem(const QLabel *label, const QString &text)
+{
+    return captionProblem(label, label->contentsRect(),
+                          int(label->alignment()) | Qt::TextExpandTabs | Qt::TextShowMnemonic,
+                          text);
+}
+
+QString groupTitleProblem(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.features = QStyleOptionFrame::None;
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    const QRect room =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    return captionProblem(box, room, int(box->alignment()) | Qt::AlignLeft | Qt::TextShowMnemonic,
+                          box->title());
+}
+
+// Every caption of a window that does not show whole, one line each.
+QStringList captionProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        QString problem;
+        if (auto *check = qobject_cast<QCheckBox *>(widget))
+            problem = buttonCaptionProblem(check, QStyle::SE_CheckBoxContents,
+                                           Qt::AlignLeft | Qt::AlignVCenter);
+        else if (auto *button = qobject_cast<QPushButton *>(widget))
+            problem = buttonCaptionProblem(button, QStyle::SE_PushButtonContents, Qt::AlignCenter);
+        else if (auto *box = qobject_cast<QGroupBox *>(widget))
+            problem = groupTitleProblem(box);
+        else if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty())
+            problem = labelProblem(label, label->text());
+        if (!problem.isEmpty())
+            problems << problem;
+    }
+    return problems;
+}
+
+// Every control of a window that reaches outside its parent, one line each.
+QStringList clippedControls(QWidget *window)
+{
+    QStringList problems;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->isWindow() || !widget->parentWidget())
+            continue;
+        // Pieces the toolkit puts inside its own widgets (scroll bars, the viewport) are
+        // its business; only the window's named controls are checked.
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"))
+            continue;
+        // The banner is a little larger than the splash window, which it covers whole.
+        if (widget->objectName() == u"banner")
+            continue;
+        const QRect parent = widget->parentWidget()->rect();
+        if (!parent.contains(widget->geometry()))
+            problems << QStringLiteral("%1 at (%2,%3) %4x%5 leaves %6 (%7x%8)")
+                            .arg(widget->objectName())
+                            .arg(widget->x())
+                            .arg(widget->y())
+                            .arg(widget->width())
+                            .arg(widget->height())
+                            .arg(widget->parentWidget()->objectName())
+                            .arg(parent.width())
+                            .arg(parent.height());
+    }
+    return problems;
+}
+
+QWidget *showForm(Form &form)
+{
+    form.show();
+    QWidget *window = form.window();
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+} // namespace
+
+class TestHighDpi : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanup();
+
+    void splashBannerComesFromTheDoubleSizePicture();
+    void aboutPortraitComesFromTheDoubleSizePicture();
+    void windowIconOffersDoubleSizeImages_data();
+    void windowIconOffersDoubleSizeImages();
+    void windowsKeepTheirSize_data();
+    void windowsKeepTheirSize();
+    void statusLinesFitAtEveryRank();
+    void captionCheckSeesTextThatDoesNotFit();
+    void detailRowsStayReadable();
+};
+
+void TestHighDpi::initTestCase()
+{
+    // Without the scale factor every check below would pass for the wrong reason.
+    QCOMPARE(qApp->devicePixelRatio(), Scale);
+    SetUpApplication();
+}
+
+void TestHighDpi::cleanup()
+{
+    Forms::registry().destroyAll();
+    QCOMPARE(remainingTopLevels(), QStringList());
+}
+
+void TestHighDpi::splashBannerComesFromTheDoubleSizePicture()
+{
+    QWidget *splash = showForm(frmSplash::instance());
+    QVERIFY(splash);
+    auto *banner = findControl<QLabel>(splash, "banner");
+    QVERIFY(banner);
+
+    const QPixmap picture = banner->pixmap();
+    QCOMPARE(picture.devicePixelRatio(), Scale);
+    QCOMPARE(picture.size(), QSize(558, 212));
+    QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(279, 106));
+    const QImage sharp(QStringLiteral(":/banner@2x.jpg"));
+    QCOMPARE(firstDifference(picture.toImage(), sharp), QString());
+
+    // On screen the window shows the banner's device pixels one for one, not the 1x picture
+    // blown up.
+    const QPixmap shown = splash->grab();
+    QCOMPARE(shown.devicePixelRatio(), Scale);
+    QCOMPARE(shown.size(), QSize(556, 208));
+    QCOMPARE(firstDifference(shown.toImage(), sharp.copy(0, 0, 556, 208)), QString());
+}
+
+void TestHighDpi::aboutPortraitComesFromTheDoubleSizePicture()
+{
+    QVERIFY(showMainWindow());
+    QWidget *about = showForm(frmAbout::instance());
+    QVERIFY(about);
+    const AboutControls c = aboutControls();
+    QVERIFY(c.complete());
+
+    const QPixmap picture = c.image1->pixmap();
+    QCOMPARE(picture.devicePixelRatio(), Scale);
+    QCOMPARE(picture.size(), QSize(160, 156));
+    const QImage sharp(QStringLiteral(":/portrait@2x.jpg"));
+    QCOMPARE(firstDifference(picture.toImage(), sharp), QString());
+
+    // The portrait sits inside its one-pixel ring: 82 x 80 around 80 x 78, so it starts at
+    // (1,1), two device pixels in.
+    QCOMPARE(c.image1->size(), QSize(82, 80));
+    const QImage shown = c.image1->grab().toImage();
+    QCOMPARE(shown.size(), QSize(164, 160));
+    QCOMPARE(firstDifference(shown.copy(2, 2, 160, 156), sharp), QString());
+}
+
+void TestHighDpi::windowIconOffersDoubleSizeImages_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("16 at 2x is icon-32") << 16 << QStringLiteral(":/icon-32.png");
+    QTest::newRow("24 at 2x is icon-48") << 24 << QStringLiteral(":/icon-48.png");
+    QTest::newRow("32 at 2x is icon-64") << 32 << QStringLiteral(":/icon-64.png");
+    QTest::newRow("64 at 2x is icon-128") << 64 << QStringLiteral(":/icon-128.png");
+    QTest::newRow("128 at 2x is icon-256") << 128 << QStringLiteral(":/icon-256.png");
+}
+
+void TestHighDpi::windowIconOffersDoubleSizeImages()
+{
+    QFETCH(int, requested);
+    QFETCH(QString, source);
+
+    QVERIFY(showMainWindow());
+    const QIcon icon = frmThisForm::instance().window()->windowIcon();
+    QVERIFY(!icon.isNull());
+
+    // What the title bar and the task bar ask for on this screen.
+    const QPixmap pixmap = icon.pixmap(QSize(requested, requested), Scale);
+    QCOMPARE(pixmap.devicePixelRatio(), Scale);
+    QCOMPARE(pixmap.size(), QSize(2 * requested, 2 * requested));
+    // The larger rendering itself, not a smaller one scaled up.
+    QCOMPARE(firstDifference(pixmap.toImage(), QImage(source)), QString());
+}
+
+void TestHighDpi::windowsKeepTheirSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("splash 278x104") << QStringLiteral("frmSplash") << QSize(278, 104);
+    QTest::newRow("main 281x293") << QStringLiteral("frmThisForm") << QSize(281, 293);
+    QTest::newRow("About 338x108") << QStringLiteral("frmAbout") << QSize(338, 108);
+}
+
+void TestHighDpi::windowsKeepTheirSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+
+    QWidget *window = nullptr;
+    if (name == u"frmSplash") {
+        window = showForm(frmSplash::instance());
+    } else {
+        QVERIFY(showMainWindow());
+        window =
+            name == u"frmAbout" ? showForm(frmAbout::instance()) : frmThisForm::instance().window();
+    }
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), name);
+
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize(), size);
+    QCOMPARE(window->maximumSize(), size);
+    QVERIFY(window->windowHandle());
+    QCOMPARE(window->windowHandle()->devicePixelRatio(), Scale);
+    // Twice as many device pixels, the same layout.
+    const QPixmap shown = window->grab();
+    QCOMPARE(shown.size(), size * 2);
+
+    const QStringList clipped = clippedControls(window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+    const QStringList cut = captionProblems(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+void TestHighDpi::statusLinesFitAtEveryRank()
+{
+    QVERIFY(showMainWindow());
+    const MainControls c = mainControls();
+    QVERIFY(c.complete());
+
+    // The lowest score of every band (0 is refused, so the base band is checked with 1),
+    // through the real Check button.
+    QList<Score> scores{1};
+    for (const RankStep &step : RankLadder)
+        scores << step.threshold;
+    QStringList problems;
+    for (const Score score : scores) {
+        c.txtCurrentScore->setText(QString::number(score));
+        QTest::mouseClick(c.cmbOk, Qt::LeftButton);
+        const QString expected = MakeStatusLine(QString(*LookUpStanding(score)));
+        QCOMPARE(c.lblDisplayStanding->text(), expected);
+        const QString problem = labelProblem(c.lblDisplayStanding, expected);
+        if (!problem.isEmpty())
+            problems << QStringLiteral("score %1: ").arg(score) + problem;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestHighDpi::captionCheckSeesTextThatDoesNotFit()
+{
+    QVERIFY(showMainWindow());
+    const MainControls c = mainControls();
+    QVERIFY(c.complete());
+
+    // The checks above would mean nothing if this one could not fail: the status label holds
+    // the widest status line, but not a longer one, nor a second line.
+    QCOMPARE(labelProblem(c.lblDisplayStanding, QStringLiteral("Status: Viscount 3")), QString());
+    QVERIFY(!labelProblem(c.lblDisplayStanding, QStringLiteral("Status: Viscount 3 and more"))
+                 .isEmpty());
+    QVERIFY(!labelProblem(c.lblDisplayStanding, QStringLiteral("Status:\nViscount 3")).isEmpty());
+    c.cmbOk->setText(QStringLiteral("&Check the score and list the ranks ahead"));
+    QCOMPARE(captionProblems(c.window).size(), 1);
+}
+
+void TestHighDpi::detailRowsStayReadable()
+{
+    QVERIFY(showMainWindow());
+    const MainControls c = mainControls();
+    QVERIFY(c.complete());
+
+    c.txtCurrentScore->setText(QStringLiteral("1"));
+    QStyleOptionButton option;
+    option.initFrom(c.optViewDetails);
+    const QRect indicator = c.optViewDetails->style()->subElementRect(QStyle::SE_CheckBoxIndicator,
+                                                                      &option, c.optViewDetails);
+    QTest::mouseClick(c.optViewDetails, Qt::LeftButton, {}, indicator.center());
+    QVERIFY(c.optViewDetails->isChecked());
+    QTest::mouseClick(c.cmbOk, Qt::LeftButton);
+    QCOMPARE(c.lstResult->count(), 20);
+    QVERIFY(!c.cmbOk->isEnabled());
+
+    // A score of 1 gives the longest rows. Each is as tall as its font needs and as wide as
+    // the list shows without scrolling sideways.
+    const QFontMetrics metrics(c.lstResult->font());
+    const int shownWidth = c.lstResult->viewport()->width();
+    QStringList problems;
+    for (int i = 0; i < c.lstResult->count(); ++i) {
+        const QString text = c.lstResult->item(i)->text();
+        const QRect row = c.lstResult->visualItemRect(c.lstResult->item(i));
+        const int width = metrics.horizontalAdvance(text);
+        if (row.height() < metrics.height() || width > shownWidth)
+            problems << QStringLiteral("row \"%1\" is %2 high for a %3 high font and %4 wide "
+                                       "where the list shows %5")
+                            .arg(text)
+                            .arg(row.height())
+                            .arg(metrics.height())
+                            .arg(width)
+                            .arg(shownWidth);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    QVERIFY(!c.lstResult->horizontalScrollBar()->isVisible());
+    const QStringList clipped = clippedControls(c.window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+}
+
+QTEST_MAIN(TestHighDpi)
+#include "tst_highdpi.moc"
