@@ -29,18 +29,17 @@ QList<QSize> squares(std::initializer_list<int> sides)
 QList<QSize> sortedSizes(const QIcon &icon)
 {
     QList<QSize> sizes = icon.availableSizes();
-    std::sort(sizes.begin(), sizes.end(),
-              [](QSize a, QSize b) { return a.width() < b.width(); });
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     return sizes;
 }
 
 // The icon's own picture of that size, pixel for pixel the file it was drawn into.
 bool showsItsFile(const QIcon &icon, int side)
 {
-    const QImage shown = icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(
-        QImage::Format_ARGB32);
-    const QImage file = QImage(QStringLiteral(":/icon-%1.png").arg(side))
-                            .convertToFormat(QImage::Format_ARGB32);
+    const QImage shown =
+        icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage file =
+        QImage(QStringLiteral(":/icon-%1.png").arg(side)).convertToFormat(QImage::Format_ARGB32);
     return !file.isNull() && shown == file;
 }
 

@@ -1,0 +1,17 @@
+# The window and start-up benchmarks, included from bench/CMakeLists.txt. See bench/README.md,
+# sections "Window" and "Start-up".
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+add_executable(bench_window bench_window.cpp)
+target_link_libraries(bench_window PRIVATE
+    peerwise_windows peerwise_warnings benchmark::benchmark Qt6::Test)
+
+# The bare Qt programs that bench/startup.sh measures Peerwise against.
+add_subdirectory(baseline)
+
+# Starts a program on an X display and reports when its window is first drawn and its peak
+# memory then (bench/startup.sh). Plain xcb, no Qt.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+add_executable(startup_watch startup_watch.cpp)
+target_link_libraries(startup_watch PRIVATE PkgConfig::XCB peerwise_warnings)
