@@ -67,13 +67,18 @@ FormWindow *frmAbout::load()
 
 void frmAbout::place(QWidget *window)
 {
-    // Centred over the main window, which it stands in for.
+    // Centred over the main window, which it stands in for. It has no frame yet; the window
+    // manager will give it the same decorations as the main window's.
     QRect over;
-    if (Forms::exists<frmThisForm>() && frmThisForm::instance().window())
-        over = frmThisForm::instance().window()->frameGeometry();
-    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+    QSize decorations;
+    if (Forms::exists<frmThisForm>() && frmThisForm::instance().window()) {
+        const QWidget *main = frmThisForm::instance().window();
+        over = main->frameGeometry();
+        decorations = main->frameGeometry().size() - main->size();
+    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         over = screen->availableGeometry();
-    QRect frame(QPoint(), window->size());
+    }
+    QRect frame(QPoint(), window->size() + decorations);
     frame.moveCenter(over.center());
     window->move(frame.topLeft());
 }
