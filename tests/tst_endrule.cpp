@@ -108,9 +108,7 @@ private slots:
 
 void TestEndRule::initTestCase()
 {
-    SetUpApplication();
-    quietOffscreenNotes();
-    QApplication::setQuitOnLastWindowClosed(false);
+    setUpAsTheProgram();
 }
 
 void TestEndRule::cleanup()

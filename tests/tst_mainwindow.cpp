@@ -153,12 +153,7 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    SetUpApplication();
-    quietOffscreenNotes();
-    // The program runs with the toolkit's own quit rule off; see RunUntilLastFormCloses.
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Row dates are written in the user's short format: pin the one the expected rows use.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setUpAsTheProgram();
 }
 
 void TestMainWindow::init()

@@ -66,11 +66,7 @@ private slots:
 
 void TestSplashAbout::initTestCase()
 {
-    SetUpApplication();
-    quietOffscreenNotes();
-    // The program runs with the toolkit's own quit rule off; see RunUntilLastFormCloses.
-    QApplication::setQuitOnLastWindowClosed(false);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setUpAsTheProgram();
 }
 
 void TestSplashAbout::cleanup()

@@ -7,6 +7,7 @@
 #include "frmabout.h"
 #include "frmsplash.h"
 #include "frmthisform.h"
+#include "program.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,6 +43,17 @@ inline void quietOffscreenNotes()
                 return;
             previous(type, context, message);
         });
+}
+
+// Every window test starts where the program starts: its own set-up, the toolkit's quit rule
+// off (see RunUntilLastFormCloses), and the user's date format pinned to the one the expected
+// rows are written in.
+inline void setUpAsTheProgram()
+{
+    SetUpApplication();
+    quietOffscreenNotes();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 // Answers every modal box that comes up while it exists: records what the box showed, then
