@@ -5,8 +5,6 @@
 #include "numbers.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 
 namespace peerwise {
 
@@ -45,8 +43,8 @@ Checked<std::vector<ProgressRow>> ProjectProgress(Score score, QDate today)
 
 namespace {
 
-// The longest row after its date: two 20-character numbers, a list name and the separators.
-constexpr qsizetype RowTailRoom = 96;
+// The longest row after its date: two numbers, a list name and the separators.
+constexpr qsizetype RowTailRoom = 2 * NumberTextRoom + 16 + 18;
 static_assert(std::all_of(RankLadder.begin(), RankLadder.end(),
                           [](const RankStep &step) { return step.listName.size() <= 16; }));
 
@@ -55,13 +53,6 @@ char16_t *write(char16_t *out, QLatin1StringView text)
     for (const char c : text)
         *out++ = char16_t(static_cast<unsigned char>(c));
     return out;
-}
-
-char16_t *write(char16_t *out, std::int64_t value)
-{
-    char digits[24];
-    const char *end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    return std::copy(static_cast<const char *>(digits), end, out);
 }
 
 } // namespace
@@ -76,9 +67,9 @@ QString FormatProgressRow(const ProgressRow &row)
     char16_t *end = write(tail, QLatin1StringView("; "));
     end = write(end, row.listName);
     end = write(end, QLatin1StringView("; "));
-    end = write(end, row.pointsNeeded);
+    end = WriteNumberText(end, row.pointsNeeded);
     end = write(end, QLatin1StringView(" pts; "));
-    end = write(end, row.flowersNeeded);
+    end = WriteNumberText(end, row.flowersNeeded);
     end = write(end, QLatin1StringView(" flowers"));
     text.append(QStringView(tail, end - tail));
     return text;

@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <charconv>
@@ -139,16 +140,15 @@ NumberReading ReadNumber(QStringView text)
 
 QString NumberText(std::int64_t value)
 {
-    QString text;
-    AppendNumberText(text, value);
-    return text;
+    char16_t text[NumberTextRoom];
+    return QString::fromUtf16(text, WriteNumberText(text, value) - text);
 }
 
-void AppendNumberText(QString &out, std::int64_t value)
+char16_t *WriteNumberText(char16_t *out, std::int64_t value)
 {
-    char digits[24];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    out += QLatin1StringView(digits, end - digits);
+    char digits[NumberTextRoom];
+    const char *end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    return std::copy(static_cast<const char *>(digits), end, out);
 }
 
 } // namespace peerwise

@@ -25,7 +25,9 @@ NumberReading ReadNumber(QStringView text);
 
 // Plain decimal digits, "-" in front when negative: no grouping, no padding, any locale.
 QString NumberText(std::int64_t value);
-// The same text, added to the end of `out`.
-void AppendNumberText(QString &out, std::int64_t value);
+// The same text written at `out`, which must have room for NumberTextRoom characters;
+// returns the end of what was written.
+inline constexpr int NumberTextRoom = 20;
+char16_t *WriteNumberText(char16_t *out, std::int64_t value);
 
 } // namespace peerwise
