@@ -227,8 +227,8 @@ void drawBanner(QPainter &p)
         p.restore();
 
         const QRectF crownBox(crest.x() - 21, crest.y() - 24, 42, 30);
-        drawCrown(p, crownBox, goldBrush(crownBox), QPen(kGoldDeep, 1.2, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin),
-                  true);
+        drawCrown(p, crownBox, goldBrush(crownBox),
+                  QPen(kGoldDeep, 1.2, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin), true);
     }
 
     // Title, version and subtitle.
@@ -344,7 +344,8 @@ void drawPortrait(QPainter &p)
         p.drawPath(collar);
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
-        const std::array<QPointF, 4> marks{QPointF(27, 61), QPointF(34, 62.5), QPointF(46, 62.5), QPointF(53, 61)};
+        const std::array<QPointF, 4> marks{QPointF(27, 61), QPointF(34, 62.5), QPointF(46, 62.5),
+                                           QPointF(53, 61)};
         for (const QPointF &m : marks) {
             QPolygonF tail;
             tail << QPointF(m.x() - 1.1, m.y() - 1.4) << QPointF(m.x() + 1.1, m.y() - 1.4)
@@ -395,8 +396,8 @@ void drawPortrait(QPainter &p)
 
     // Crown on the head.
     const QRectF crownBox(27.5, 12, 25, 19);
-    drawCrown(p, crownBox, goldBrush(crownBox), QPen(kGoldDeep, 0.8, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin),
-              true);
+    drawCrown(p, crownBox, goldBrush(crownBox),
+              QPen(kGoldDeep, 0.8, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin), true);
 
     // Frame.
     p.setBrush(Qt::NoBrush);
@@ -412,8 +413,8 @@ void drawPortrait(QPainter &p)
 // at 16 px the icon is laid out pixel by pixel, so the small sizes stay crisp.
 
 enum class IconStyle {
-    Full,      // gradients, antialiasing; for the PNG icons
-    LowColour  // flat fills in exact VGA colours, no antialiasing; for the .ico
+    Full,     // gradients, antialiasing; for the PNG icons
+    LowColour // flat fills in exact VGA colours, no antialiasing; for the .ico
 };
 
 QPainterPath shieldPath()
@@ -433,22 +434,10 @@ QPainterPath shieldPath()
 void drawIconOnGrid(QPainter &p, int size, IconStyle style)
 {
     static const char *const rows[16] = {
-        "................",
-        ".oooooooooooooo.",
-        ".obbbbbbbbbbbbo.",
-        ".obbbbb##bbbbbo.",
-        ".obb#bb##bb#bbo.",
-        ".obb##b##b##bbo.",
-        ".obb########bbo.",
-        ".obb########bbo.",
-        ".obb########bbo.",
-        ".obb########bbo.",
-        ".obbbbbbbbbbbbo.",
-        "..obbbbbbbbbbo..",
-        "...obbbbbbbbo...",
-        "....obbbbbbo....",
-        ".....obbbbo.....",
-        "......oooo......",
+        "................", ".oooooooooooooo.", ".obbbbbbbbbbbbo.", ".obbbbb##bbbbbo.",
+        ".obb#bb##bb#bbo.", ".obb##b##b##bbo.", ".obb########bbo.", ".obb########bbo.",
+        ".obb########bbo.", ".obb########bbo.", ".obbbbbbbbbbbbo.", "..obbbbbbbbbbo..",
+        "...obbbbbbbbo...", "....obbbbbbo....", ".....obbbbo.....", "......oooo......",
     };
     const qreal cell = size / 16.0;
     const bool full = style == IconStyle::Full;
@@ -469,10 +458,17 @@ void drawIconOnGrid(QPainter &p, int size, IconStyle style)
         for (int x = 0; x < 16; ++x) {
             const QRectF r(x * cell, y * cell, cell, cell);
             switch (rows[y][x]) {
-            case 'o': p.fillRect(r, rim); break;
-            case 'b': p.fillRect(r, body); break;
-            case '#': p.fillRect(r, crown); break;
-            default: break;
+            case 'o':
+                p.fillRect(r, rim);
+                break;
+            case 'b':
+                p.fillRect(r, body);
+                break;
+            case '#':
+                p.fillRect(r, crown);
+                break;
+            default:
+                break;
             }
         }
     }
@@ -496,7 +492,8 @@ void drawIcon(QPainter &p, int size, IconStyle style)
         fill.setColorAt(0.0, kRoyal);
         fill.setColorAt(1.0, kRoyalDeep);
         p.setBrush(fill);
-        p.setPen(QPen(QBrush(goldBrush(QRectF(0, 24, 256, 222))), rim, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setPen(QPen(QBrush(goldBrush(QRectF(0, 24, 256, 222))), rim, Qt::SolidLine, Qt::SquareCap,
+                      Qt::MiterJoin));
     } else {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setBrush(QColor(0, 0, 128));
@@ -521,7 +518,9 @@ void drawIcon(QPainter &p, int size, IconStyle style)
     const QRectF crownBox = compact ? QRectF(60, 66, 136, 110) : QRectF(66, 72, 124, 104);
     if (full) {
         const qreal outline = compact ? 0.0 : 256.0 / size; // 1 device pixel
-        QPen pen = outline > 0 ? QPen(kGoldDeep, outline, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin) : QPen(Qt::NoPen);
+        QPen pen = outline > 0
+                       ? QPen(kGoldDeep, outline, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin)
+                       : QPen(Qt::NoPen);
         drawCrown(p, crownBox, goldBrush(crownBox), pen, size >= 48, !compact);
     } else {
         drawCrown(p, crownBox, QColor(255, 255, 0), Qt::NoPen, false, !compact);
@@ -626,7 +625,8 @@ void putU32(QByteArray &out, std::uint32_t v)
     putU16(out, v >> 16);
 }
 
-struct IcoImage {
+struct IcoImage
+{
     int size = 0;
     int bitCount = 0;
     int colourCount = 0;
@@ -652,15 +652,16 @@ IcoImage packIcoImage(const QImage &argb, const std::vector<QRgb> &palette, int 
             const bool transparent = qAlpha(c) < 128;
             const int index = transparent ? 0 : nearestIndex(c, palette);
             if (transparent)
-                andBits[row * andStride + x / 8] = static_cast<char>(andBits[row * andStride + x / 8] | (0x80 >> (x % 8)));
+                andBits[row * andStride + x / 8] = static_cast<char>(
+                    andBits[row * andStride + x / 8] | (0x80 >> (x % 8)));
             if (bitCount == 1) {
                 if (index != 0)
-                    xorBits[row * xorStride + x / 8] =
-                        static_cast<char>(xorBits[row * xorStride + x / 8] | (0x80 >> (x % 8)));
+                    xorBits[row * xorStride + x / 8] = static_cast<char>(
+                        xorBits[row * xorStride + x / 8] | (0x80 >> (x % 8)));
             } else {
                 const int shift = (x % 2 == 0) ? 4 : 0;
-                xorBits[row * xorStride + x / 2] =
-                    static_cast<char>(xorBits[row * xorStride + x / 2] | (index << shift));
+                xorBits[row * xorStride + x / 2] = static_cast<char>(
+                    xorBits[row * xorStride + x / 2] | (index << shift));
             }
         }
     }
@@ -671,17 +672,17 @@ IcoImage packIcoImage(const QImage &argb, const std::vector<QRgb> &palette, int 
     img.colourCount = static_cast<int>(palette.size());
 
     QByteArray &d = img.data;
-    putU32(d, 40);                     // biSize
+    putU32(d, 40); // biSize
     putU32(d, static_cast<std::uint32_t>(w));
     putU32(d, static_cast<std::uint32_t>(h * 2)); // XOR and AND bitmaps together
-    putU16(d, 1);                      // biPlanes
+    putU16(d, 1);                                 // biPlanes
     putU16(d, static_cast<unsigned>(bitCount));
-    putU32(d, 0);                      // biCompression = BI_RGB
+    putU32(d, 0); // biCompression = BI_RGB
     putU32(d, static_cast<std::uint32_t>(xorBits.size() + andBits.size()));
-    putU32(d, 0);                      // biXPelsPerMeter
-    putU32(d, 0);                      // biYPelsPerMeter
-    putU32(d, 0);                      // biClrUsed: 0 = full palette for the bit count
-    putU32(d, 0);                      // biClrImportant
+    putU32(d, 0); // biXPelsPerMeter
+    putU32(d, 0); // biYPelsPerMeter
+    putU32(d, 0); // biClrUsed: 0 = full palette for the bit count
+    putU32(d, 0); // biClrImportant
     for (QRgb c : palette) {
         putU8(d, static_cast<unsigned>(qBlue(c)));
         putU8(d, static_cast<unsigned>(qGreen(c)));
@@ -705,7 +706,7 @@ QByteArray buildIco(const std::vector<IcoImage> &images)
         putU8(out, static_cast<unsigned>(img.size)); // bWidth (0 would mean 256)
         putU8(out, static_cast<unsigned>(img.size)); // bHeight
         putU8(out, static_cast<unsigned>(img.colourCount));
-        putU8(out, 0); // bReserved
+        putU8(out, 0);  // bReserved
         putU16(out, 1); // wPlanes
         putU16(out, static_cast<unsigned>(img.bitCount));
         putU32(out, static_cast<std::uint32_t>(img.data.size()));
@@ -755,8 +756,8 @@ int main(int argc, char **argv)
     }
 
     for (int size : {16, 32, 48, 64, 128, 256})
-        ok &= writeImage(renderIcon(size, IconStyle::Full), out.filePath(QStringLiteral("icon-%1.png").arg(size)), "png",
-                         -1);
+        ok &= writeImage(renderIcon(size, IconStyle::Full),
+                         out.filePath(QStringLiteral("icon-%1.png").arg(size)), "png", -1);
 
     const std::vector<IcoImage> ico{
         packIcoImage(renderIcon(32, IconStyle::LowColour), kMonoPalette, 1),

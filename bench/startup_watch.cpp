@@ -155,13 +155,13 @@ int main(int argc, char **argv)
         xcb_screen_next(&screens);
     const xcb_window_t root = screens.data->root;
 
-    const xcb_query_extension_reply_t *damage =
-        xcb_get_extension_data(connection, &damageExtension);
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection,
+                                                                       &damageExtension);
     if (!damage || !damage->present)
         fail("the X server has no DAMAGE extension", 0);
     DamageQueryVersionRequest version = {0, DamageQueryVersion, 3, 1, 1};
-    const unsigned versionCookie =
-        sendRequest(connection, DamageQueryVersion, &version, sizeof version, true);
+    const unsigned versionCookie = sendRequest(connection, DamageQueryVersion, &version,
+                                               sizeof version, true);
     xcb_generic_error_t *error = nullptr;
     std::free(xcb_wait_for_reply(connection, versionCookie, &error));
     if (error)

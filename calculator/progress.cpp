@@ -35,8 +35,8 @@ Checked<std::vector<ProgressRow>> ProjectProgress(Score score, QDate today)
             if (!days)
                 return days.overflow();
         }
-        rows.push_back({AddDays(today, days.value()), step.listName, need.value(),
-                        flowers.value()});
+        rows.push_back(
+            {AddDays(today, days.value()), step.listName, need.value(), flowers.value()});
     }
     return rows;
 }

@@ -107,9 +107,8 @@ void Forms::formUnloaded()
 int RunUntilLastFormCloses()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    const QMetaObject::Connection connection =
-        QObject::connect(&Forms::registry(), &Forms::lastClosed, qApp,
-                         [] { QCoreApplication::exit(0); });
+    const QMetaObject::Connection connection = QObject::connect(
+        &Forms::registry(), &Forms::lastClosed, qApp, [] { QCoreApplication::exit(0); });
     const int status = QApplication::exec();
     QObject::disconnect(connection);
     Forms::registry().destroyAll();

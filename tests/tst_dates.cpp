@@ -33,8 +33,8 @@ void TestDates::addDays_data()
     QTest::newRow("30 Apr + 1") << QDate(2024, 4, 30) << 1 << QDate(2024, 5, 1);
     QTest::newRow("180 days across a year end") << QDate(2024, 12, 1) << 180 << QDate(2025, 5, 30);
     QTest::newRow("0 days") << QDate(2024, 3, 1) << 0 << QDate(2024, 3, 1);
-    QTest::newRow("backwards across a year start") << QDate(2025, 1, 1) << -1
-                                                   << QDate(2024, 12, 31);
+    QTest::newRow("backwards across a year start")
+        << QDate(2025, 1, 1) << -1 << QDate(2024, 12, 31);
 }
 
 void TestDates::addDays()

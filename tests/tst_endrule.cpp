@@ -34,7 +34,7 @@ bool prepare(Start start)
     if (start == Start::Splash) {
         frmSplash::instance().show();
         return frmSplash::instance().window()
-            && QTest::qWaitForWindowExposed(frmSplash::instance().window());
+               && QTest::qWaitForWindowExposed(frmSplash::instance().window());
     }
     if (!showMainWindow())
         return false;
@@ -129,23 +129,24 @@ void TestEndRule::endRule_data()
 
     const QStringList none;
     const QStringList main{"frmThisForm"};
-    QTest::newRow("Exit in the main window")
-        << Start::Main << "click cmbExit" << "cmbExit" << true << none;
-    QTest::newRow("Alt+X in the main window") << Start::Main << "Alt+X" << "cmbExit" << true << none;
-    QTest::newRow("main window closed from its frame")
-        << Start::Main << "frame close" << "" << true << none;
-    QTest::newRow("Exit in the About window")
-        << Start::About << "click cmdExit" << "cmdExit" << true << none;
-    QTest::newRow("Alt+X in the About window")
-        << Start::About << "Alt+X" << "cmdExit" << true << none;
-    QTest::newRow("Continue in the About window")
-        << Start::About << "click cmdContinue" << "cmdContinue" << false << main;
-    QTest::newRow("Alt+C in the About window")
-        << Start::About << "Alt+C" << "cmdContinue" << false << main;
-    QTest::newRow("About window closed from its frame")
-        << Start::About << "frame close" << "" << false << main;
-    QTest::newRow("splash closed from its frame before its timer")
-        << Start::Splash << "frame close" << "" << true << none;
+    QTest::newRow("Exit in the main window") << Start::Main << "click cmbExit"
+                                             << "cmbExit" << true << none;
+    QTest::newRow("Alt+X in the main window") << Start::Main << "Alt+X"
+                                              << "cmbExit" << true << none;
+    QTest::newRow("main window closed from its frame") << Start::Main << "frame close"
+                                                       << "" << true << none;
+    QTest::newRow("Exit in the About window") << Start::About << "click cmdExit"
+                                              << "cmdExit" << true << none;
+    QTest::newRow("Alt+X in the About window") << Start::About << "Alt+X"
+                                               << "cmdExit" << true << none;
+    QTest::newRow("Continue in the About window") << Start::About << "click cmdContinue"
+                                                  << "cmdContinue" << false << main;
+    QTest::newRow("Alt+C in the About window") << Start::About << "Alt+C"
+                                               << "cmdContinue" << false << main;
+    QTest::newRow("About window closed from its frame") << Start::About << "frame close"
+                                                        << "" << false << main;
+    QTest::newRow("splash closed from its frame before its timer") << Start::Splash << "frame close"
+                                                                   << "" << true << none;
 }
 
 void TestEndRule::endRule()

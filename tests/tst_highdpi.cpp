@@ -134,8 +134,8 @@ QString groupTitleProblem(const QGroupBox *box)
     option.features = QStyleOptionFrame::None;
     option.lineWidth = 1;
     option.textAlignment = box->alignment();
-    const QRect room =
-        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const QRect room = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                    QStyle::SC_GroupBoxLabel, box);
     return captionProblem(box, room, int(box->alignment()) | Qt::AlignLeft | Qt::TextShowMnemonic,
                           box->title());
 }
@@ -205,7 +205,7 @@ class TestHighDpi : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase();
     void cleanup();
 
@@ -326,8 +326,8 @@ void TestHighDpi::windowsKeepTheirSize()
         window = showForm(frmSplash::instance());
     } else {
         QVERIFY(showMainWindow());
-        window =
-            name == u"frmAbout" ? showForm(frmAbout::instance()) : frmThisForm::instance().window();
+        window = name == u"frmAbout" ? showForm(frmAbout::instance())
+                                     : frmThisForm::instance().window();
     }
     QVERIFY(window);
     QCOMPARE(window->objectName(), name);

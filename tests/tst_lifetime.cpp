@@ -36,7 +36,8 @@ qsizetype liveWidgets()
     return QApplication::allWidgets().size();
 }
 
-template <typename W> W *control(QWidget *window, const char *name)
+template <typename W>
+W *control(QWidget *window, const char *name)
 {
     auto *found = window->findChild<W *>(QLatin1StringView(name));
     if (!found)
@@ -49,8 +50,8 @@ void clickIndicator(QCheckBox *box)
 {
     QStyleOptionButton option;
     option.initFrom(box);
-    const QRect indicator =
-        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
+                                                         box);
     QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
 }
 

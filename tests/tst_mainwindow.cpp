@@ -19,10 +19,10 @@ using namespace peerwise::testing;
 
 namespace {
 
-const QString AboveMaximum =
-    QStringLiteral("The maximum points is 2160.\nThis item cannot be processed.");
-const QString ZeroScore =
-    QStringLiteral("The item cannot be processed.\nPlease input a correct numeric format.");
+const QString AboveMaximum = QStringLiteral(
+    "The maximum points is 2160.\nThis item cannot be processed.");
+const QString ZeroScore = QStringLiteral(
+    "The item cannot be processed.\nPlease input a correct numeric format.");
 
 QString captionOf(const QWidget *w)
 {
@@ -180,6 +180,7 @@ void TestMainWindow::startingControls_data()
     QTest::addColumn<bool>("takesFocus");
 
     // Geometry in pixels: the layout's twips divided by 15.
+    // clang-format off
     QTest::newRow("fraContainer") << "fraContainer" << "QGroupBox" << "frmThisForm"
                                   << QRect(8, 8, 265, 113) << "Social points" << false;
     QTest::newRow("fraSocStanding") << "fraSocStanding" << "QGroupBox" << "fraContainer"
@@ -202,6 +203,7 @@ void TestMainWindow::startingControls_data()
                              << QRect(16, 256, 121, 25) << "E&xit" << true;
     QTest::newRow("cmdAbout") << "cmdAbout" << "QPushButton" << "frmThisForm"
                               << QRect(144, 256, 121, 25) << "&About" << true;
+    // clang-format on
 }
 
 void TestMainWindow::startingControls()
@@ -290,7 +292,9 @@ void TestMainWindow::scoreBoxHasNoLengthLimit_data()
     QTest::addColumn<QString>("status");
 
     QTest::newRow("140 and letters: accepted as 140")
-        << QStringLiteral("140") + QString(99996, u'x') << "y" << "" << "Status: knight 2";
+        << QStringLiteral("140") + QString(99996, u'x') << "y"
+        << ""
+        << "Status: knight 2";
     QTest::newRow("1 and 99,999 zeros: above the maximum")
         << QStringLiteral("1") + QString(99998, u'0') << "0" << AboveMaximum << "Status:";
 }
@@ -336,14 +340,10 @@ void TestMainWindow::refusedCheck_data()
         QString message;
     };
     const Refused refused[] = {
-        {"empty", "", ZeroScore},
-        {"abc", "abc", ZeroScore},
-        {"0", "0", ZeroScore},
-        {"0.4 rounds to 0", "0.4", ZeroScore},
-        {"2161", "2161", AboveMaximum},
-        {"2160.6 rounds to 2161", "2160.6", AboveMaximum},
-        {"-5", "-5", ZeroScore},
-        {"1e400 is beyond any number", "1e400", AboveMaximum},
+        {"empty", "", ZeroScore},       {"abc", "abc", ZeroScore},
+        {"0", "0", ZeroScore},          {"0.4 rounds to 0", "0.4", ZeroScore},
+        {"2161", "2161", AboveMaximum}, {"2160.6 rounds to 2161", "2160.6", AboveMaximum},
+        {"-5", "-5", ZeroScore},        {"1e400 is beyond any number", "1e400", AboveMaximum},
     };
     for (const Refused &r : refused) {
         for (const bool ticked : {false, true}) {
@@ -354,9 +354,8 @@ void TestMainWindow::refusedCheck_data()
                                                      : QStringLiteral("not ticked"),
                                               *earlier ? QStringLiteral(", after 140 was checked")
                                                        : QString());
-                QTest::newRow(qPrintable(name))
-                    << QString::fromLatin1(r.text) << ticked << QString::fromLatin1(earlier)
-                    << r.message;
+                QTest::newRow(qPrintable(name)) << QString::fromLatin1(r.text) << ticked
+                                                << QString::fromLatin1(earlier) << r.message;
             }
         }
     }
@@ -411,12 +410,18 @@ void TestMainWindow::acceptedCheck_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("1") << "1" << "Status: Citizen 1";
-    QTest::newRow("12.5 rounds to even 12") << "12.5" << "Status: Citizen 1";
-    QTest::newRow("12.6 rounds to 13") << "12.6" << "Status: Citizen 2";
-    QTest::newRow("140 is lower-case knight 2") << "140" << "Status: knight 2";
-    QTest::newRow("2159.5 rounds to 2160") << "2159.5" << "Status: Duke 3";
-    QTest::newRow("2160 is the maximum") << "2160" << "Status: Duke 3";
+    QTest::newRow("1") << "1"
+                       << "Status: Citizen 1";
+    QTest::newRow("12.5 rounds to even 12") << "12.5"
+                                            << "Status: Citizen 1";
+    QTest::newRow("12.6 rounds to 13") << "12.6"
+                                       << "Status: Citizen 2";
+    QTest::newRow("140 is lower-case knight 2") << "140"
+                                                << "Status: knight 2";
+    QTest::newRow("2159.5 rounds to 2160") << "2159.5"
+                                           << "Status: Duke 3";
+    QTest::newRow("2160 is the maximum") << "2160"
+                                         << "Status: Duke 3";
 }
 
 void TestMainWindow::acceptedCheck()
@@ -449,20 +454,24 @@ void TestMainWindow::detailsRows_data()
     QTest::addColumn<QString>("firstRow");
     QTest::addColumn<QString>("lastRow");
 
-    QTest::newRow("100 on 1 March 2024")
-        << "100" << 100 << QDate(2024, 3, 1) << "Status: Knight 1" << 17
-        << "3/5/2024; Knight 2; 40 pts; 120 flowers" << "8/20/2024; Duke 3; 2060 pts; 6180 flowers";
+    QTest::newRow("100 on 1 March 2024") << "100" << 100 << QDate(2024, 3, 1) << "Status: Knight 1"
+                                         << 17 << "3/5/2024; Knight 2; 40 pts; 120 flowers"
+                                         << "8/20/2024; Duke 3; 2060 pts; 6180 flowers";
     QTest::newRow("1 on 1 March 2024: every rank ahead")
         << "1" << 1 << QDate(2024, 3, 1) << "Status: Citizen 1" << 20
-        << "3/2/2024; Citizen 2; 12 pts; 36 flowers" << "8/28/2024; Duke 3; 2159 pts; 6477 flowers";
+        << "3/2/2024; Citizen 2; 12 pts; 36 flowers"
+        << "8/28/2024; Duke 3; 2159 pts; 6477 flowers";
     QTest::newRow("12.6 reads as 13: Citizen 2 reached")
         << "12.6" << 13 << QDate(2024, 3, 1) << "Status: Citizen 2" << 19
-        << "3/4/2024; Citizen 3; 30 pts; 90 flowers" << "8/27/2024; Duke 3; 2147 pts; 6441 flowers";
+        << "3/4/2024; Citizen 3; 30 pts; 90 flowers"
+        << "8/27/2024; Duke 3; 2147 pts; 6441 flowers";
     QTest::newRow("2159 on 31 December 2023: across the year end")
         << "2159" << 2159 << QDate(2023, 12, 31) << "Status: Duke 2" << 1
-        << "1/1/2024; Duke 3; 1 pts; 3 flowers" << "1/1/2024; Duke 3; 1 pts; 3 flowers";
-    QTest::newRow("2160: nothing ahead") << "2160" << 2160 << QDate(2024, 3, 1) << "Status: Duke 3"
-                                         << 0 << "" << "";
+        << "1/1/2024; Duke 3; 1 pts; 3 flowers"
+        << "1/1/2024; Duke 3; 1 pts; 3 flowers";
+    QTest::newRow("2160: nothing ahead")
+        << "2160" << 2160 << QDate(2024, 3, 1) << "Status: Duke 3" << 0 << ""
+        << "";
 }
 
 void TestMainWindow::detailsRows()
@@ -601,7 +610,8 @@ void TestMainWindow::reset_data()
     QTest::newRow("after a check with details") << "700" << true << true << false << "Viscount 2";
     QTest::newRow("after a check with details, by Alt+R")
         << "2160" << true << true << true << "Duke 3";
-    QTest::newRow("after a refused check with details ticked") << "0" << true << true << false << "";
+    QTest::newRow("after a refused check with details ticked")
+        << "0" << true << true << false << "";
 }
 
 void TestMainWindow::reset()
@@ -671,12 +681,11 @@ void TestMainWindow::tabOrderCycle()
         }
         return visited;
     };
-    QCOMPARE(walk(Qt::NoModifier),
-             QStringList({"cmbOk", "cmbReset", "cmbExit", "optViewDetails", "lstResult",
-                          "cmdAbout", "txtCurrentScore"}));
+    QCOMPARE(walk(Qt::NoModifier), QStringList({"cmbOk", "cmbReset", "cmbExit", "optViewDetails",
+                                                "lstResult", "cmdAbout", "txtCurrentScore"}));
     QCOMPARE(walk(Qt::ShiftModifier),
-             QStringList({"cmdAbout", "lstResult", "optViewDetails", "cmbExit", "cmbReset",
-                          "cmbOk", "txtCurrentScore"}));
+             QStringList({"cmdAbout", "lstResult", "optViewDetails", "cmbExit", "cmbReset", "cmbOk",
+                          "txtCurrentScore"}));
 }
 
 void TestMainWindow::framesAndLabelsTakeNoFocus()
@@ -776,13 +785,14 @@ void TestMainWindow::textFits_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
 
-    for (const char *name : {"fraContainer", "fraSocStanding", "Label1", "optViewDetails",
-                             "cmbOk", "cmbReset", "cmbExit", "cmdAbout"}) {
+    for (const char *name : {"fraContainer", "fraSocStanding", "Label1", "optViewDetails", "cmbOk",
+                             "cmbReset", "cmbExit", "cmdAbout"}) {
         const QString control = QString::fromLatin1(name);
         QTest::newRow(name) << control << QString(); // its own caption
     }
     // Every text the status label can show: at start and after Reset, and each standing.
-    QTest::newRow("Status:") << "lblDisplayStanding" << "Status:";
+    QTest::newRow("Status:") << "lblDisplayStanding"
+                             << "Status:";
     QStringList standings{QString(BaseRankEntry.statusText)};
     for (const RankStep &step : RankLadder)
         standings << QString(step.statusText);

@@ -90,16 +90,16 @@ void TestNumbers::readNumber_data()
     QTest::newRow("huge negative exponent digits") << "1e-99999999999999999999" << 0.0 << 23;
     QTest::newRow("zero with huge exponent") << "0e999999" << 0.0 << 8;
     QTest::newRow("leading zeros") << "000012.500" << 12.5 << 10;
-    QTest::newRow("digits past 2^53 round to even") << "9007199254740993" << 9007199254740992.0
-                                                    << 16;
-    QTest::newRow("largest double") << "1.7976931348623157e308"
-                                    << std::numeric_limits<double>::max() << 22;
+    QTest::newRow("digits past 2^53 round to even")
+        << "9007199254740993" << 9007199254740992.0 << 16;
+    QTest::newRow("largest double")
+        << "1.7976931348623157e308" << std::numeric_limits<double>::max() << 22;
     QTest::newRow("just past the largest double") << "1.7976931348623159e308" << Inf << 22;
-    QTest::newRow("smallest subnormal") << "4.9406564584124654e-324"
-                                        << std::numeric_limits<double>::denorm_min() << 23;
+    QTest::newRow("smallest subnormal")
+        << "4.9406564584124654e-324" << std::numeric_limits<double>::denorm_min() << 23;
     QTest::newRow("100,000-digit number") << ("1" + QString(99'999, u'0')) << Inf << 100'000;
-    QTest::newRow("100,000 characters of which 1 digit") << ("7" + QString(99'999, u'x')) << 7.0
-                                                         << 1;
+    QTest::newRow("100,000 characters of which 1 digit")
+        << ("7" + QString(99'999, u'x')) << 7.0 << 1;
     QTest::newRow("100,000 blanks") << QString(100'000, u' ') << 0.0 << 0;
 }
 
@@ -110,8 +110,7 @@ void TestNumbers::readNumber()
     QFETCH(int, length);
 
     const NumberReading reading = ReadNumber(text);
-    QVERIFY2(sameDouble(reading.value, value),
-             qPrintable(QString::number(reading.value, 'g', 17)));
+    QVERIFY2(sameDouble(reading.value, value), qPrintable(QString::number(reading.value, 'g', 17)));
     QCOMPARE(reading.length, length);
 }
 
@@ -146,10 +145,9 @@ void TestNumbers::readNumberAgreesWithReference()
     QFETCH(QString, text);
     const NumberReading reading = ReadNumber(text);
     const double expected = referenceValue(text.toLatin1());
-    QVERIFY2(sameDouble(reading.value, expected),
-             qPrintable(QStringLiteral("got %1, reference %2")
-                            .arg(reading.value, 0, 'g', 17)
-                            .arg(expected, 0, 'g', 17)));
+    QVERIFY2(sameDouble(reading.value, expected), qPrintable(QStringLiteral("got %1, reference %2")
+                                                                 .arg(reading.value, 0, 'g', 17)
+                                                                 .arg(expected, 0, 'g', 17)));
     QCOMPARE(reading.length, text.size());
 }
 
@@ -195,13 +193,12 @@ void TestNumbers::roundToInt32_data()
     QTest::newRow("-1.5 to even -2") << -1.5 << Checked<std::int32_t>(-2);
     QTest::newRow("-2.6 down") << -2.6 << Checked<std::int32_t>(-3);
     QTest::newRow("largest int") << 2147483647.4 << Checked<std::int32_t>(2147483647);
-    QTest::newRow("halfway above largest int") << 2147483647.5
-                                               << Checked<std::int32_t>(Overflow::AboveRange);
-    QTest::newRow("halfway below largest int") << 2147483646.5
-                                               << Checked<std::int32_t>(2147483646);
+    QTest::newRow("halfway above largest int")
+        << 2147483647.5 << Checked<std::int32_t>(Overflow::AboveRange);
+    QTest::newRow("halfway below largest int") << 2147483646.5 << Checked<std::int32_t>(2147483646);
     QTest::newRow("smallest int") << -2147483648.5 << Checked<std::int32_t>(-2147483648);
-    QTest::newRow("below smallest int") << -2147483648.6
-                                        << Checked<std::int32_t>(Overflow::BelowRange);
+    QTest::newRow("below smallest int")
+        << -2147483648.6 << Checked<std::int32_t>(Overflow::BelowRange);
     QTest::newRow("99999999999") << 99999999999.0 << Checked<std::int32_t>(Overflow::AboveRange);
     QTest::newRow("infinity") << Inf << Checked<std::int32_t>(Overflow::AboveRange);
     QTest::newRow("-infinity") << -Inf << Checked<std::int32_t>(Overflow::BelowRange);

@@ -64,15 +64,15 @@ void TestProgress::edgeScores_data()
     QTest::newRow("13: Citizen 2 reached, no row for it")
         << 13 << 19 << "3/4/2024; Citizen 3; 30 pts; 90 flowers"
         << "8/27/2024; Duke 3; 2147 pts; 6441 flowers";
-    QTest::newRow("2148: a need of 12 is one day") << 2148 << 1
-                                                  << "3/2/2024; Duke 3; 12 pts; 36 flowers"
-                                                  << "3/2/2024; Duke 3; 12 pts; 36 flowers";
+    QTest::newRow("2148: a need of 12 is one day")
+        << 2148 << 1 << "3/2/2024; Duke 3; 12 pts; 36 flowers"
+        << "3/2/2024; Duke 3; 12 pts; 36 flowers";
     QTest::newRow("1980: a need of 180 is 15 days")
         << 1980 << 1 << "3/16/2024; Duke 3; 180 pts; 540 flowers"
         << "3/16/2024; Duke 3; 180 pts; 540 flowers";
-    QTest::newRow("2159: only Duke 3, tomorrow") << 2159 << 1
-                                                 << "3/2/2024; Duke 3; 1 pts; 3 flowers"
-                                                 << "3/2/2024; Duke 3; 1 pts; 3 flowers";
+    QTest::newRow("2159: only Duke 3, tomorrow")
+        << 2159 << 1 << "3/2/2024; Duke 3; 1 pts; 3 flowers"
+        << "3/2/2024; Duke 3; 1 pts; 3 flowers";
     QTest::newRow("2160: nothing ahead") << 2160 << 0 << QString() << QString();
 }
 
@@ -98,10 +98,10 @@ void TestProgress::reachDatesFollowCalendar_data()
 
     // Score 2159: Duke 3 is one day away.
     QTest::newRow("31 Dec + 1") << QDate(2024, 12, 31) << "1/1/2025; Duke 3; 1 pts; 3 flowers";
-    QTest::newRow("28 Feb + 1, leap year") << QDate(2024, 2, 28)
-                                           << "2/29/2024; Duke 3; 1 pts; 3 flowers";
-    QTest::newRow("28 Feb + 1, common year") << QDate(2023, 2, 28)
-                                             << "3/1/2023; Duke 3; 1 pts; 3 flowers";
+    QTest::newRow("28 Feb + 1, leap year")
+        << QDate(2024, 2, 28) << "2/29/2024; Duke 3; 1 pts; 3 flowers";
+    QTest::newRow("28 Feb + 1, common year")
+        << QDate(2023, 2, 28) << "3/1/2023; Duke 3; 1 pts; 3 flowers";
 }
 
 void TestProgress::reachDatesFollowCalendar()

@@ -22,8 +22,9 @@ void TestScore::messages()
 {
     QCOMPARE(QString(AboveMaximumMessage),
              QStringLiteral("The maximum points is 2160.\nThis item cannot be processed."));
-    QCOMPARE(QString(ZeroScoreMessage),
-             QStringLiteral("The item cannot be processed.\nPlease input a correct numeric format."));
+    QCOMPARE(
+        QString(ZeroScoreMessage),
+        QStringLiteral("The item cannot be processed.\nPlease input a correct numeric format."));
     QCOMPARE(RefusalMessage(Verdict::AboveMaximum), AboveMaximumMessage);
     QCOMPARE(RefusalMessage(Verdict::ZeroScore), ZeroScoreMessage);
     QVERIFY(RefusalMessage(Verdict::Accepted).isEmpty());
@@ -38,7 +39,8 @@ void TestScore::readAndCheck_data()
     QTest::addColumn<QString>("statusLine");
 
     const auto accepted = [](const char *name, const QString &text, const char *standing) {
-        QTest::newRow(name) << text << Verdict::Accepted << QStringLiteral("Status: %1").arg(standing);
+        QTest::newRow(name) << text << Verdict::Accepted
+                            << QStringLiteral("Status: %1").arg(standing);
     };
     const auto refused = [](const char *name, const QString &text, Verdict verdict) {
         QTest::newRow(name) << text << verdict << QString();

@@ -109,8 +109,8 @@ void TestSplashAbout::splashIgnoresInput_data()
 {
     QTest::addColumn<QString>("input");
 
-    for (const char *input : {"left click", "right click", "double click", "Enter", "Esc",
-                              "Space", "letter x", "Alt+F4"})
+    for (const char *input : {"left click", "right click", "double click", "Enter", "Esc", "Space",
+                              "letter x", "Alt+F4"})
         QTest::newRow(input) << QString::fromLatin1(input);
 }
 
@@ -179,7 +179,7 @@ void TestSplashAbout::splashTimerHandsOverOnce()
     connect(timer.data(), &QTimer::timeout, this, [&] {
         firedAfter = sinceStart.elapsed();
         mainVisible = Forms::exists<frmThisForm>() && frmThisForm::instance().window()
-            && frmThisForm::instance().window()->isVisible();
+                      && frmThisForm::instance().window()->isVisible();
         splashLoaded = frmSplash::instance().isLoaded();
         timerActive = timer && timer->isActive();
     });
@@ -219,19 +219,23 @@ void TestSplashAbout::aboutStartingControls_data()
     QTest::addColumn<int>("alignment");
 
     // Geometry in pixels: the layout's twips divided by 15.
-    QTest::newRow("cmdContinue") << "cmdContinue" << "QPushButton" << QRect(256, 16, 73, 25)
-                                 << "&Continue" << true << 0;
-    QTest::newRow("cmdExit") << "cmdExit" << "QPushButton" << QRect(256, 48, 73, 25) << "E&xit"
-                             << true << 0;
-    QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(96, 16, 153, 17) << "Peerwise v2.1"
-                            << false << int(Qt::AlignHCenter);
-    QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(96, 32, 153, 25)
-                            << "Version 1.00" << false
+    QTest::newRow("cmdContinue") << "cmdContinue"
+                                 << "QPushButton" << QRect(256, 16, 73, 25) << "&Continue" << true
+                                 << 0;
+    QTest::newRow("cmdExit") << "cmdExit"
+                             << "QPushButton" << QRect(256, 48, 73, 25) << "E&xit" << true << 0;
+    QTest::newRow("Label1") << "Label1"
+                            << "QLabel" << QRect(96, 16, 153, 17) << "Peerwise v2.1" << false
                             << int(Qt::AlignHCenter);
-    QTest::newRow("Label3") << "Label3" << "QLabel" << QRect(128, 88, 209, 17)
+    QTest::newRow("Label2") << "Label2"
+                            << "QLabel" << QRect(96, 32, 153, 25) << "Version 1.00" << false
+                            << int(Qt::AlignHCenter);
+    QTest::newRow("Label3") << "Label3"
+                            << "QLabel" << QRect(128, 88, 209, 17)
                             << QStringLiteral("\u00a9 The Peerwise developers") << false
                             << int(Qt::AlignLeft);
-    QTest::newRow("Image1") << "Image1" << "QLabel" << QRect(8, 16, 82, 80) << "" << false
+    QTest::newRow("Image1") << "Image1"
+                            << "QLabel" << QRect(8, 16, 82, 80) << "" << false
                             << int(Qt::AlignHCenter);
 }
 
@@ -289,7 +293,7 @@ void TestSplashAbout::aboutWindow()
     // Centred over the main window it stands in for. The window is placed before it has a
     // frame, so it may sit off by up to half its frame's extra width and height.
     const QPoint offset = window->frameGeometry().center()
-        - frmThisForm::instance().window()->frameGeometry().center();
+                          - frmThisForm::instance().window()->frameGeometry().center();
     const QSize frameExtra = window->frameGeometry().size() - window->size();
     QVERIFY2(qAbs(offset.x()) <= frameExtra.width() / 2 + 1
                  && qAbs(offset.y()) <= frameExtra.height() / 2 + 1,
@@ -301,11 +305,11 @@ void TestSplashAbout::aboutWindow()
     QCOMPARE(title.weight(), QFont::Bold);
     QVERIFY(!title.italic() && !title.underline() && !title.strikeOut());
     const QString family = QFontInfo(title).family();
-    QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"})
-                 .contains(family),
-             qPrintable(family));
-    for (const QWidget *w : std::initializer_list<const QWidget *>{
-             about.cmdContinue, about.cmdExit, about.label2, about.label3})
+    QVERIFY2(
+        QStringList({"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"}).contains(family),
+        qPrintable(family));
+    for (const QWidget *w : std::initializer_list<const QWidget *>{about.cmdContinue, about.cmdExit,
+                                                                   about.label2, about.label3})
         QVERIFY2(w->font() == WindowFont(), qPrintable(w->objectName()));
 
     // The portrait at its own size inside the one-pixel ring.
@@ -330,10 +334,10 @@ void TestSplashAbout::aboutThenContinue_data()
 
     for (const bool details : {true, false}) {
         for (const char *how : {"Continue clicked", "Alt+C", "closed from its frame"}) {
-            const QString name = QStringLiteral("%1, %2")
-                                     .arg(details ? QStringLiteral("details shown")
-                                                  : QStringLiteral("score typed, box ticked"),
-                                          QLatin1StringView(how));
+            const QString name = QStringLiteral("%1, %2").arg(
+                details ? QStringLiteral("details shown")
+                        : QStringLiteral("score typed, box ticked"),
+                QLatin1StringView(how));
             QTest::newRow(qPrintable(name)) << details << QString::fromLatin1(how);
         }
     }
@@ -348,7 +352,8 @@ void TestSplashAbout::aboutThenContinue()
     const MainControls main = mainControls();
     QVERIFY(main.complete());
     frmThisForm::instance().setToday([] { return QDate(2024, 3, 1); });
-    QTest::keyClicks(main.txtCurrentScore, withDetails ? QStringLiteral("100") : QStringLiteral("abc"));
+    QTest::keyClicks(main.txtCurrentScore,
+                     withDetails ? QStringLiteral("100") : QStringLiteral("abc"));
     QTest::mouseClick(main.optViewDetails, Qt::LeftButton);
     if (withDetails) {
         QTest::mouseClick(main.cmbOk, Qt::LeftButton);

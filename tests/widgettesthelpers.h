@@ -17,11 +17,11 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
@@ -36,13 +36,13 @@ namespace peerwise::testing {
 inline void quietOffscreenNotes()
 {
     static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (message == QLatin1StringView("This plugin does not support raise()")
-                || message == QLatin1StringView("This plugin does not support propagateSizeHints()"))
-                return;
-            previous(type, context, message);
-        });
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
+                                         const QString &message) {
+        if (message == QLatin1StringView("This plugin does not support raise()")
+            || message == QLatin1StringView("This plugin does not support propagateSizeHints()"))
+            return;
+        previous(type, context, message);
+    });
 }
 
 // Every window test starts where the program starts: its own set-up, the toolkit's quit rule
@@ -141,8 +141,8 @@ struct MainControls
     bool complete() const
     {
         return window && fraContainer && fraSocStanding && label1 && txtCurrentScore
-            && optViewDetails && lblDisplayStanding && lstResult && cmbOk && cmbReset && cmbExit
-            && cmdAbout;
+               && optViewDetails && lblDisplayStanding && lstResult && cmbOk && cmbReset && cmbExit
+               && cmdAbout;
     }
 
     QList<QPushButton *> buttons() const { return {cmbOk, cmbReset, cmbExit, cmdAbout}; }
@@ -200,7 +200,9 @@ inline AboutControls aboutControls()
 // item, so that a comparison names the first thing that differs.
 inline QStringList describeMainWindow(const MainControls &c)
 {
-    const auto flag = [](bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); };
+    const auto flag = [](bool value) {
+        return value ? QStringLiteral("yes") : QStringLiteral("no");
+    };
     QStringList lines;
     lines << QStringLiteral("visible: ") + flag(c.window->isVisible());
     lines << QStringLiteral("text: ") + c.txtCurrentScore->text();
@@ -331,7 +333,7 @@ inline QString textFitProblem(const QWidget *control, const QString &text)
         need = metrics.size(Qt::TextShowMnemonic, text);
     } else if (const auto *box = qobject_cast<const QCheckBox *>(control)) {
         const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
-            + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+                              + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
         room = QSize(box->width() - indicator, box->height());
         need = metrics.size(Qt::TextShowMnemonic, text);
     } else if (const auto *label = qobject_cast<const QLabel *>(control)) {
@@ -352,8 +354,8 @@ inline QString textFitProblem(const QWidget *control, const QString &text)
         option.text = text;
         option.textAlignment = frame->alignment();
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect title =
-            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option,
+                                                  QStyle::SC_GroupBoxLabel, frame);
         // The title starts where the style puts it and must end inside the frame.
         room = QSize(frame->width() - qMax(0, title.left()), title.height());
     } else {
@@ -387,8 +389,8 @@ inline void addEnterAndEscRows(std::initializer_list<const char *> focusNames)
                 {"Esc", Qt::Key_Escape, Qt::NoModifier}};
     for (const char *focus : focusNames) {
         for (const auto &k : keys) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 on %2").arg(QLatin1StringView(k.name),
-                                                                   QLatin1StringView(focus))))
+            QTest::newRow(qPrintable(QStringLiteral("%1 on %2")
+                                         .arg(QLatin1StringView(k.name), QLatin1StringView(focus))))
                 << QString::fromLatin1(focus) << int(k.key) << int(k.modifiers.toInt());
         }
     }

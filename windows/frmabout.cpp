@@ -44,8 +44,7 @@ FormWindow *frmAbout::load()
     QLabel *title = makeLabel(window, "Label1", QString::fromUtf8(ProgramName),
                               TwipsRect(1440, 240, 2295, 255), Qt::AlignHCenter | Qt::AlignTop);
     title->setFont(TitleFont());
-    makeLabel(window, "Label2",
-              QStringLiteral("Version %1").arg(QString::fromUtf8(VersionText)),
+    makeLabel(window, "Label2", QStringLiteral("Version %1").arg(QString::fromUtf8(VersionText)),
               TwipsRect(1440, 480, 2295, 375), Qt::AlignHCenter | Qt::AlignTop);
     makeLabel(window, "Label3", QStringLiteral("\u00a9 The Peerwise developers"),
               TwipsRect(1920, 1320, 3135, 255), Qt::AlignLeft | Qt::AlignTop);

@@ -46,9 +46,8 @@ FormWindow *frmThisForm::load()
     window->setFont(WindowFont());
     window->setFixedSize(ClientSize);
 
-    auto *fraContainer = makeControl<QGroupBox>(window, "fraContainer",
-                                                TwipsRect(120, 120, 3975, 1695),
-                                                QStringLiteral("Social points"));
+    auto *fraContainer = makeControl<QGroupBox>(
+        window, "fraContainer", TwipsRect(120, 120, 3975, 1695), QStringLiteral("Social points"));
     auto *fraSocStanding = makeControl<QGroupBox>(fraContainer, "fraSocStanding",
                                                   TwipsRect(120, 240, 3735, 1335),
                                                   QStringLiteral("Social standing"));
@@ -77,7 +76,8 @@ FormWindow *frmThisForm::load()
     m_lstResult->setUniformItemSizes(true);
     m_lstResult->setAccessibleName(QStringLiteral("Ranks ahead"));
     setWhiteBackground(m_lstResult);
-    m_cmbOk = makeButton(window, "cmbOk", QStringLiteral("&Check"), TwipsRect(240, 3360, 1815, 375));
+    m_cmbOk = makeButton(window, "cmbOk", QStringLiteral("&Check"),
+                         TwipsRect(240, 3360, 1815, 375));
     auto *cmbReset = makeButton(window, "cmbReset", QStringLiteral("&Reset"),
                                 TwipsRect(2160, 3360, 1815, 375));
     auto *cmbExit = makeButton(window, "cmbExit", QStringLiteral("E&xit"),

@@ -20,16 +20,16 @@ enum class Outcome { Run, Exit, Error };
 QList<QCommandLineOption> toolkitOptions()
 {
     QList<QCommandLineOption> options;
-    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-                             "session", "style", "stylesheet", "display", "geometry", "title",
-                             "name"}) {
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "style", "stylesheet",
+          "display", "geometry", "title", "name"}) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         options << option;
     }
-    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "visual",
-                             "testability"}) {
+    for (const char *name :
+         {"reverse", "widgetcount", "nograb", "dograb", "sync", "visual", "testability"}) {
         QCommandLineOption option(QString::fromLatin1(name));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         options << option;
@@ -63,7 +63,8 @@ Outcome parseCommandLine(int argc, char **argv)
         return Outcome::Error;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "peerwise: unexpected argument '%s'\nTry 'peerwise --help' for the options.\n",
+        std::fprintf(stderr,
+                     "peerwise: unexpected argument '%s'\nTry 'peerwise --help' for the options.\n",
                      qPrintable(parser.positionalArguments().constFirst()));
         return Outcome::Error;
     }

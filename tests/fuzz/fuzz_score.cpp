@@ -74,9 +74,9 @@ const std::array<QDate, 4> Todays{QDate(2024, 2, 28), QDate(2024, 12, 31), QDate
 
 QString doubleText(double value)
 {
-    return QString::number(value, 'g', 17) +
-           QStringLiteral(" (bits %1)")
-               .arg(std::bit_cast<std::uint64_t>(value), 16, 16, QLatin1Char('0'));
+    return QString::number(value, 'g', 17)
+           + QStringLiteral(" (bits %1)")
+                 .arg(std::bit_cast<std::uint64_t>(value), 16, 16, QLatin1Char('0'));
 }
 
 // The length of the longest prefix of the text that is a number as the score box takes it:
@@ -143,8 +143,8 @@ qsizetype longestNumberPrefix(QStringView text)
         case State::Dead:
             break;
         }
-        if (state == State::Whole || state == State::Point || state == State::Fraction ||
-            state == State::ExponentDigits)
+        if (state == State::Whole || state == State::Point || state == State::Fraction
+            || state == State::ExponentDigits)
             longest = i + 1;
     }
     return longest;
@@ -231,10 +231,10 @@ void checkProjection(Score score, QDate today, bool mustSucceed)
         const QString rowDetail = detail + QStringLiteral(", row \"%1\"").arg(text);
         CHECK_DETAIL(text.startsWith(date + QLatin1StringView("; ")), rowDetail);
         CHECK_DETAIL(text.endsWith(QLatin1StringView(" flowers")), rowDetail);
-        CHECK_DETAIL(text == date + QLatin1StringView("; ") + step.listName +
-                                 QLatin1StringView("; ") + QString::number(need) +
-                                 QLatin1StringView(" pts; ") + QString::number(3 * need) +
-                                 QLatin1StringView(" flowers"),
+        CHECK_DETAIL(text
+                         == date + QLatin1StringView("; ") + step.listName + QLatin1StringView("; ")
+                                + QString::number(need) + QLatin1StringView(" pts; ")
+                                + QString::number(3 * need) + QLatin1StringView(" flowers"),
                      rowDetail);
         // The date text is the locale's short format with the full year: it reads back.
         const QLocale locale;
@@ -275,8 +275,8 @@ void checkText(QStringView text)
     for (const QChar c : prefix)
         CHECK(c.unicode() < 0x80);
     const double reference = referenceValue(prefix);
-    CHECK_DETAIL(std::bit_cast<std::uint64_t>(reading.value) ==
-                     std::bit_cast<std::uint64_t>(reference),
+    CHECK_DETAIL(std::bit_cast<std::uint64_t>(reading.value)
+                     == std::bit_cast<std::uint64_t>(reference),
                  QStringLiteral("reader %1, C library %2")
                      .arg(doubleText(reading.value), doubleText(reference)));
 
@@ -296,8 +296,8 @@ void checkText(QStringView text)
     const QLatin1StringView message = RefusalMessage(verdict);
     if (verdict != Verdict::Accepted) {
         CHECK(message == ExpectedAboveMaximum || message == ExpectedZeroScore);
-        CHECK(message ==
-              (verdict == Verdict::AboveMaximum ? ExpectedAboveMaximum : ExpectedZeroScore));
+        CHECK(message
+              == (verdict == Verdict::AboveMaximum ? ExpectedAboveMaximum : ExpectedZeroScore));
         // A refused score that fits is never projected by the program, but the projection
         // must still not misbehave: it may report overflow (its fixed widths hold needs of
         // about +-10,000 points only), and whatever it does return keeps the row promises.
