@@ -16,18 +16,21 @@
 #
 #   bench/startup.sh [--runs N] [--build DIR]     (defaults: 20 runs, build-bench)
 #
-# Every run gets the same environment: a bare Xvfb of its own with no window manager, only
-# PATH, HOME (an empty folder), LANG=C.UTF-8, DISPLAY and XDG_RUNTIME_DIR set (so no desktop,
-# platform theme or session variable reaches the programs), and its own dbus-run-session.
+# Every run gets the same environment: the test harness's private session (an Xvfb of its own
+# with no window manager, and a session bus of its own), and only PATH, HOME (an empty
+# folder), LANG=C.UTF-8, DISPLAY, DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR set, so no
+# desktop, platform theme or session variable reaches the programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=20
 build_dir=build-bench
+in_session=
 while [ $# -gt 0 ]; do
     case $1 in
     --runs) runs=$2; shift 2 ;;
     --build) build_dir=$2; shift 2 ;;
+    --in-session) in_session=yes; shift ;;
     *) echo "Usage: bench/startup.sh [--runs N] [--build DIR]" >&2; exit 2 ;;
     esac
 done
@@ -36,6 +39,7 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 
+if [ -z "$in_session" ]; then
 # What the measurement needs beyond the build tools.
 tools/setup-deps build
 needed=(valgrind xvfb dbus fontconfig libbenchmark-dev libxcb1-dev)
@@ -57,6 +61,10 @@ fi
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPEERWISE_BENCH=ON >/dev/null
 cmake --build "$build_dir" --parallel 2 \
     --target peerwise splash_standin mainwindow_standin startup_watch
+# The measurements run inside a private session of the test harness.
+exec /usr/bin/python3 tests/harness/peerwise_session.py --screen 1280x1024 -- \
+    "$0" --runs "$runs" --build "$build_dir" --in-session
+fi
 build_abs=$(cd "$build_dir" && pwd)
 peerwise="$build_abs/windows/peerwise"
 splash_standin="$build_abs/bench/baseline/splash_standin"
@@ -64,28 +72,14 @@ mainwindow_standin="$build_abs/bench/baseline/mainwindow_standin"
 watch="$build_abs/bench/startup_watch"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/peerwise-startup.XXXXXX")
-mkdir -m 700 "$work/runtime" "$work/home"
-xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display of our own: Xvfb picks a free number and writes it into a pipe once it is ready.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 30 display_number <"$work/display" ||
-    { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-display=":$display_number"
+mkdir -m 700 "$work/home"
+trap 'rm -rf "$work"' EXIT
+display=$DISPLAY
 
 pinned() {
     env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 DISPLAY="$display" \
-        XDG_RUNTIME_DIR="$work/runtime" "$@"
+        DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+        "$@"
 }
 
 # The function whose first call puts the first frame on the screen: the widget layer hands
@@ -98,7 +92,7 @@ instructions() {
     local program=$1 out="$work/callgrind" pid count waited=0
     rm -rf "$out"
     mkdir "$out"
-    pinned dbus-run-session -- valgrind --tool=callgrind --collect-atstart=yes \
+    pinned valgrind --tool=callgrind --collect-atstart=yes \
         --dump-before="$flush" --callgrind-out-file="$out/cg.%p" "$program" \
         >"$out/log" 2>&1 &
     local session=$!
@@ -128,7 +122,7 @@ instructions() {
 # watched <window number> <program>: "paint_ms vmhwm_kb" when that window is first drawn.
 watched() {
     local window=$1 program=$2 line
-    line=$(pinned dbus-run-session -- "$watch" --window "$window" --timeout 60 -- "$program" \
+    line=$(pinned "$watch" --window "$window" --timeout 60 -- "$program" \
         2>>"$work/watch.log") ||
         { echo "startup_watch failed for $program:" >&2; tail -n 5 "$work/watch.log" >&2; return 1; }
     local paint hwm

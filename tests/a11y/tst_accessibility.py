@@ -3,8 +3,8 @@
 
     tst_accessibility.py <path to the peerwise program>
 
-The program runs in a private X server with its own session and accessibility buses (see
-a11ysession.py). Everything is found by role and accessible name, values are set through the
+The program runs in a private X server with its own session and accessibility buses (the
+shared harness, tests/harness/peerwise_session.py). Everything is found by role and accessible name, values are set through the
 EditableText interface and buttons are pressed through the Action interface, as an assistive
 tool would. Actions return before their effect, so every effect is waited for with a deadline.
 Exit status 0 means every check passed.
@@ -21,8 +21,8 @@ import warnings
 
 # The helper module is imported from the source tree, which must stay free of compiled files.
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import a11ysession  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+import peerwise_session  # noqa: E402
 
 # Generous deadlines: the sanitizer build starts and answers slowly on a loaded machine.
 APP_TIMEOUT = 60.0       # the program registers on the accessibility bus
@@ -66,7 +66,7 @@ class Reader:
         # Registered before the program starts, so its toolkit knows from its first moment
         # that someone listens and sends the event.
         if not self._listener.register("object:property-change:accessible-name"):
-            raise a11ysession.SetupError("cannot listen to accessibility events")
+            raise peerwise_session.SetupError("cannot listen to accessibility events")
 
     def _heard(self, event):
         try:
@@ -98,7 +98,18 @@ class Reader:
                               f"while waiting for {what}")
             if time.monotonic() > deadline:
                 raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
-            time.sleep(0.05)
+            self.wait_for_event()
+
+    def wait_for_event(self, most=0.05):
+        """Sleeps until the bus brings something, or for a short while at most: not every
+        effect arrives as an event (a process ending, an object's state read afresh)."""
+        woke = []
+        source = self.GLib.timeout_add(int(most * 1000), lambda: woke.append(True) and False)
+        while not woke:
+            if self.context.iteration(True) and not woke:
+                break
+        if not woke:
+            self.GLib.source_remove(source)
 
     # -- finding ----------------------------------------------------------------------------
 
@@ -371,7 +382,7 @@ def check_about_and_exit(reader, main, controls):
     deadline = time.monotonic() + EXIT_TIMEOUT
     while reader.program.poll() is None and time.monotonic() < deadline:
         reader.pump()
-        time.sleep(0.05)
+        reader.wait_for_event()
     check(reader.program.poll() is not None,
           "the program ends after 'Exit' in the About window")
     check(reader.program.returncode == 0,
@@ -401,11 +412,11 @@ def main():
     program = os.path.abspath(sys.argv[1])
     # Stopped from outside (a test runner's timeout), still take the desktop down.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
-    desktop = a11ysession.Desktop()
+    desktop = peerwise_session.Session(accessibility=True)
     try:
         desktop.start()
         run(desktop, [program])
-    except (Failure, a11ysession.SetupError) as error:
+    except (Failure, peerwise_session.Failure) as error:
         print(f"FAIL: {error}", file=sys.stderr)
         desktop.print_logs()
         return 1

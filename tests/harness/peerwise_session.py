@@ -226,6 +226,10 @@ class XServer:
         finally:
             self.lib.XFree(data)
 
+    def name(self, wid):
+        """A window's title, whoever made it."""
+        return self._text(wid)
+
     def _text(self, wid):
         for name in ("_NET_WM_NAME", "WM_NAME"):
             fmt, value = self.property(wid, name)
@@ -561,6 +565,11 @@ class Session:
             log.close()
         self._helpers.append((name, process))
         return process
+
+    def start_client(self, name, argv):
+        """Starts another client of this session's display (a stranger the program's tests
+        must not count); it ends with the session."""
+        return self._spawn(name, argv)
 
     def log(self, name):
         try:
@@ -953,3 +962,44 @@ class Session:
         if self.folder:
             shutil.rmtree(self.folder, ignore_errors=True)
             self.folder = None
+
+
+# --- as a command: a private session around any command ----------------------------------
+
+def main(argv):
+    """peerwise_session.py [--screen WxH] [--window-manager openbox] [--accessibility]
+    [--wayland] -- command [arguments]
+
+    Runs the command inside a private session (X server, session bus and what is asked for)
+    with DISPLAY, DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR, HOME and LANG set to it, and
+    takes the session down afterwards. Exits with the command's status."""
+    import argparse
+    parser = argparse.ArgumentParser(description=main.__doc__.split("\n\n")[1])
+    parser.add_argument("--screen", default="1024x768")
+    parser.add_argument("--window-manager", choices=["openbox"])
+    parser.add_argument("--accessibility", action="store_true")
+    parser.add_argument("--wayland", action="store_true")
+    parser.add_argument("command", nargs=argparse.REMAINDER)
+    options = parser.parse_args(argv)
+    command = options.command[1:] if options.command[:1] == ["--"] else options.command
+    if not command:
+        parser.error("no command given")
+    width, height = (int(n) for n in options.screen.split("x"))
+    session = Session(screen=(width, height), window_manager=options.window_manager,
+                      accessibility=options.accessibility, wayland=options.wayland)
+    # A runner's timeout ends this with SIGTERM: still take the session down.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    try:
+        session.start()
+        env = dict(os.environ)
+        env.update(session.program_environment())
+        return subprocess.call(command, env=env)
+    except Failure as failure:
+        print("peerwise_session: %s" % failure, file=sys.stderr)
+        return 1
+    finally:
+        session.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
