@@ -55,9 +55,7 @@ void act(Start start, const QString &action)
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
     } else if (action.startsWith(u"Alt+")) {
-        QWidget *focus = QApplication::focusWidget();
-        QVERIFY(focus && focus->window() == window);
-        QTest::keyClick(focus, Qt::Key(action.at(4).toLatin1()), Qt::AltModifier);
+        pressKey(Qt::Key(action.at(4).toLatin1()), Qt::AltModifier, window);
     } else if (action == u"frame close") {
         // How a frame's close button reaches the window.
         window->close();

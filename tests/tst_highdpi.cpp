@@ -12,12 +12,10 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 
 using namespace peerwise;
@@ -54,140 +52,6 @@ QString firstDifference(const QImage &actual, const QImage &expected)
         }
     }
     return QString();
-}
-
-// The device pixels that a text's glyphs cover when drawn into a room on this screen, with
-// the room at (0,0). The text is drawn as the style draws captions, but on a canvas with a
-// wide margin and no clipping, so that ink falling outside the room shows.
-QRect inkRect(const QFont &font, QSize room, int flags, const QString &text)
-{
-    const int margin = qMax(room.width(), room.height()) + 16;
-    QImage canvas((room + QSize(2 * margin, 2 * margin)) * Scale,
-                  QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(Scale);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(QPoint(margin, margin), room), flags | Qt::TextDontClip, text);
-    painter.end();
-
-    QRect ink;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(line[x]) != 0)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    const int offset = qRound(margin * Scale);
-    return ink.translated(-offset, -offset);
-}
-
-// Why a caption does not show whole in the room it is drawn in, or an empty text.
-QString captionProblem(const QWidget *control, QRect room, int flags, const QString &text)
-{
-    const QRect ink = inkRect(control->font(), room.size(), flags, text);
-    const QRect inside(QPoint(0, 0), room.size() * Scale);
-    if (ink.isEmpty())
-        return QStringLiteral("%1 \"%2\" draws nothing").arg(control->objectName(), text);
-    if (!control->rect().contains(room) || !inside.contains(ink))
-        return QStringLiteral("%1 \"%2\" covers device pixels (%3,%4) to (%5,%6) of a %7x%8 "
-                              "room at (%9,%10) in a %11x%12 control")
-            .arg(control->objectName(), text)
-            .arg(ink.left())
-            .arg(ink.top())
-            .arg(ink.right())
-            .arg(ink.bottom())
-            .arg(inside.width())
-            .arg(inside.height())
-            .arg(room.x())
-            .arg(room.y())
-            .arg(control->width())
-            .arg(control->height());
-    return QString();
-}
-
-// Buttons and check boxes: the caption is drawn in the style's contents rectangle.
-QString buttonCaptionProblem(const QAbstractButton *button, QStyle::SubElement contents, int flags)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const QRect room = button->style()->subElementRect(contents, &option, button);
-    return captionProblem(button, room, flags | Qt::TextShowMnemonic, button->text());
-}
-
-QString labelProblem(const QLabel *label, const QString &text)
-{
-    return captionProblem(label, label->contentsRect(),
-                          int(label->alignment()) | Qt::TextExpandTabs | Qt::TextShowMnemonic,
-                          text);
-}
-
-QString groupTitleProblem(const QGroupBox *box)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    option.features = QStyleOptionFrame::None;
-    option.lineWidth = 1;
-    option.textAlignment = box->alignment();
-    const QRect room = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                    QStyle::SC_GroupBoxLabel, box);
-    return captionProblem(box, room, int(box->alignment()) | Qt::AlignLeft | Qt::TextShowMnemonic,
-                          box->title());
-}
-
-// Every caption of a window that does not show whole, one line each.
-QStringList captionProblems(QWidget *window)
-{
-    QStringList problems;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        QString problem;
-        if (auto *check = qobject_cast<QCheckBox *>(widget))
-            problem = buttonCaptionProblem(check, QStyle::SE_CheckBoxContents,
-                                           Qt::AlignLeft | Qt::AlignVCenter);
-        else if (auto *button = qobject_cast<QPushButton *>(widget))
-            problem = buttonCaptionProblem(button, QStyle::SE_PushButtonContents, Qt::AlignCenter);
-        else if (auto *box = qobject_cast<QGroupBox *>(widget))
-            problem = groupTitleProblem(box);
-        else if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty())
-            problem = labelProblem(label, label->text());
-        if (!problem.isEmpty())
-            problems << problem;
-    }
-    return problems;
-}
-
-// Every control of a window that reaches outside its parent, one line each.
-QStringList clippedControls(QWidget *window)
-{
-    QStringList problems;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(window) || widget->isWindow() || !widget->parentWidget())
-            continue;
-        // Pieces the toolkit puts inside its own widgets (scroll bars, the viewport) are
-        // its business; only the window's named controls are checked.
-        if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"))
-            continue;
-        // The banner is a little larger than the splash window, which it covers whole.
-        if (widget->objectName() == u"banner")
-            continue;
-        const QRect parent = widget->parentWidget()->rect();
-        if (!parent.contains(widget->geometry()))
-            problems << QStringLiteral("%1 at (%2,%3) %4x%5 leaves %6 (%7x%8)")
-                            .arg(widget->objectName())
-                            .arg(widget->x())
-                            .arg(widget->y())
-                            .arg(widget->width())
-                            .arg(widget->height())
-                            .arg(widget->parentWidget()->objectName())
-                            .arg(parent.width())
-                            .arg(parent.height());
-    }
-    return problems;
 }
 
 QWidget *showForm(Form &form)
@@ -341,10 +205,8 @@ void TestHighDpi::windowsKeepTheirSize()
     const QPixmap shown = window->grab();
     QCOMPARE(shown.size(), size * 2);
 
-    const QStringList clipped = clippedControls(window);
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
-    const QStringList cut = captionProblems(window);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    const QStringList problems = fitProblems(window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 void TestHighDpi::statusLinesFitAtEveryRank()
@@ -364,7 +226,7 @@ void TestHighDpi::statusLinesFitAtEveryRank()
         QTest::mouseClick(c.cmbOk, Qt::LeftButton);
         const QString expected = MakeStatusLine(QString(*LookUpStanding(score)));
         QCOMPARE(c.lblDisplayStanding->text(), expected);
-        const QString problem = labelProblem(c.lblDisplayStanding, expected);
+        const QString problem = textFitProblem(c.lblDisplayStanding, expected);
         if (!problem.isEmpty())
             problems << QStringLiteral("score %1: ").arg(score) + problem;
     }
@@ -379,12 +241,12 @@ void TestHighDpi::captionCheckSeesTextThatDoesNotFit()
 
     // The checks above would mean nothing if this one could not fail: the status label holds
     // the widest status line, but not a longer one, nor a second line.
-    QCOMPARE(labelProblem(c.lblDisplayStanding, QStringLiteral("Status: Viscount 3")), QString());
-    QVERIFY(!labelProblem(c.lblDisplayStanding, QStringLiteral("Status: Viscount 3 and more"))
+    QCOMPARE(textFitProblem(c.lblDisplayStanding, QStringLiteral("Status: Viscount 3")), QString());
+    QVERIFY(!textFitProblem(c.lblDisplayStanding, QStringLiteral("Status: Viscount 3 and more"))
                  .isEmpty());
-    QVERIFY(!labelProblem(c.lblDisplayStanding, QStringLiteral("Status:\nViscount 3")).isEmpty());
+    QVERIFY(!textFitProblem(c.lblDisplayStanding, QStringLiteral("Status:\nViscount 3")).isEmpty());
     c.cmbOk->setText(QStringLiteral("&Check the score and list the ranks ahead"));
-    QCOMPARE(captionProblems(c.window).size(), 1);
+    QCOMPARE(fitProblems(c.window).size(), 1);
 }
 
 void TestHighDpi::detailRowsStayReadable()
@@ -424,7 +286,7 @@ void TestHighDpi::detailRowsStayReadable()
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     QVERIFY(!c.lstResult->horizontalScrollBar()->isVisible());
-    const QStringList clipped = clippedControls(c.window);
+    const QStringList clipped = fitProblems(c.window);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
 }
 

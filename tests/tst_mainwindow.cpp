@@ -24,21 +24,6 @@ const QString AboveMaximum = QStringLiteral(
 const QString ZeroScore = QStringLiteral(
     "The item cannot be processed.\nPlease input a correct numeric format.");
 
-QString captionOf(const QWidget *w)
-{
-    if (const auto *frame = qobject_cast<const QGroupBox *>(w))
-        return frame->title();
-    if (const auto *label = qobject_cast<const QLabel *>(w))
-        return label->text();
-    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
-        return edit->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
-        return button->text();
-    if (const auto *list = qobject_cast<const QListWidget *>(w))
-        return listRows(list).join(u'\n');
-    return QStringLiteral("<no caption>");
-}
-
 // The rows the calculator makes for a score and a day, as the list should show them.
 QStringList calculatorRows(Score score, QDate today)
 {
@@ -49,14 +34,6 @@ QStringList calculatorRows(Score score, QDate today)
     for (const ProgressRow &row : rows.value())
         texts << FormatProgressRow(row);
     return texts;
-}
-
-// Sends a key to whatever has the keyboard focus, as the keyboard would.
-void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY2(target, "no widget has the keyboard focus");
-    QTest::keyClick(target, key, modifiers);
 }
 
 // Which buttons were pressed, and which were reached by their access key, while it exists.
@@ -172,65 +149,38 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::startingControls_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("takesFocus");
+    addControlColumns();
 
     // Geometry in pixels: the layout's twips divided by 15.
     // clang-format off
-    QTest::newRow("fraContainer") << "fraContainer" << "QGroupBox" << "frmThisForm"
-                                  << QRect(8, 8, 265, 113) << "Social points" << false;
-    QTest::newRow("fraSocStanding") << "fraSocStanding" << "QGroupBox" << "fraContainer"
-                                    << QRect(8, 16, 249, 89) << "Social standing" << false;
-    QTest::newRow("Label1") << "Label1" << "QLabel" << "fraSocStanding" << QRect(16, 24, 73, 17)
-                            << "Current score:" << false;
-    QTest::newRow("txtCurrentScore") << "txtCurrentScore" << "QLineEdit" << "fraSocStanding"
-                                     << QRect(136, 16, 97, 25) << "" << true;
-    QTest::newRow("optViewDetails") << "optViewDetails" << "QCheckBox" << "fraSocStanding"
-                                    << QRect(16, 48, 89, 25) << "Show details" << true;
-    QTest::newRow("lblDisplayStanding") << "lblDisplayStanding" << "QLabel" << "fraSocStanding"
-                                        << QRect(128, 56, 97, 17) << "Status:" << false;
-    QTest::newRow("lstResult") << "lstResult" << "QListWidget" << "frmThisForm"
-                               << QRect(8, 128, 265, 86) << "" << true;
-    QTest::newRow("cmbOk") << "cmbOk" << "QPushButton" << "frmThisForm" << QRect(16, 224, 121, 25)
-                           << "&Check" << true;
-    QTest::newRow("cmbReset") << "cmbReset" << "QPushButton" << "frmThisForm"
-                              << QRect(144, 224, 121, 25) << "&Reset" << true;
-    QTest::newRow("cmbExit") << "cmbExit" << "QPushButton" << "frmThisForm"
-                             << QRect(16, 256, 121, 25) << "E&xit" << true;
-    QTest::newRow("cmdAbout") << "cmdAbout" << "QPushButton" << "frmThisForm"
-                              << QRect(144, 256, 121, 25) << "&About" << true;
+    addControlRow("fraContainer",       "QGroupBox",   "frmThisForm",    QRect(8, 8, 265, 113),
+                  "Social points",   false);
+    addControlRow("fraSocStanding",     "QGroupBox",   "fraContainer",   QRect(8, 16, 249, 89),
+                  "Social standing", false);
+    addControlRow("Label1",             "QLabel",      "fraSocStanding", QRect(16, 24, 73, 17),
+                  "Current score:",  false, Qt::AlignLeft);
+    addControlRow("txtCurrentScore",    "QLineEdit",   "fraSocStanding", QRect(136, 16, 97, 25),
+                  "",                true);
+    addControlRow("optViewDetails",     "QCheckBox",   "fraSocStanding", QRect(16, 48, 89, 25),
+                  "Show details",    true);
+    addControlRow("lblDisplayStanding", "QLabel",      "fraSocStanding", QRect(128, 56, 97, 17),
+                  "Status:",         false, Qt::AlignRight);
+    addControlRow("lstResult",          "QListWidget", "frmThisForm",    QRect(8, 128, 265, 86),
+                  "",                true);
+    addControlRow("cmbOk",              "QPushButton", "frmThisForm",    QRect(16, 224, 121, 25),
+                  "&Check",          true);
+    addControlRow("cmbReset",           "QPushButton", "frmThisForm",    QRect(144, 224, 121, 25),
+                  "&Reset",          true);
+    addControlRow("cmbExit",            "QPushButton", "frmThisForm",    QRect(16, 256, 121, 25),
+                  "E&xit",           true);
+    addControlRow("cmdAbout",           "QPushButton", "frmThisForm",    QRect(144, 256, 121, 25),
+                  "&About",          true);
     // clang-format on
 }
 
 void TestMainWindow::startingControls()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
-    QFETCH(bool, takesFocus);
-
-    const QList<QWidget *> found = m_c.window->findChildren<QWidget *>(name);
-    QCOMPARE(found.size(), 1);
-    const QWidget *control = found.first();
-    QVERIFY2(control->inherits(kind.toLatin1().constData()), control->metaObject()->className());
-    QVERIFY(control->parentWidget());
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(captionOf(control), caption);
-    QVERIFY(control->isEnabled());
-    QVERIFY(control->isVisible());
-    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), takesFocus);
-    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
-        // No button answers Enter or Esc.
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
-    }
+    verifyControlRow(m_c.window);
 }
 
 void TestMainWindow::startingWindow()
@@ -808,12 +758,7 @@ void TestMainWindow::textFits()
     QFETCH(QString, control);
     QFETCH(QString, text);
 
-    const QWidget *w = m_c.window->findChild<QWidget *>(control);
-    QVERIFY(w);
-    if (text.isNull())
-        text = captionOf(w);
-    const QString problem = textFitProblem(w, text);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    verifyTextFits(m_c.window, control, text);
 }
 
 QTEST_MAIN(TestMainWindow)

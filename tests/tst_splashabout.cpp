@@ -15,13 +15,6 @@ using namespace peerwise::testing;
 
 namespace {
 
-void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY2(target, "no widget has the keyboard focus");
-    QTest::keyClick(target, key, modifiers);
-}
-
 // Shows the main window and opens the About window from its About button.
 AboutControls openAbout()
 {
@@ -210,64 +203,30 @@ void TestSplashAbout::splashTimerHandsOverOnce()
 
 void TestSplashAbout::aboutStartingControls_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("takesFocus");
-    // Horizontal alignment of a label's text; 0 for the buttons.
-    QTest::addColumn<int>("alignment");
+    addControlColumns();
 
     // Geometry in pixels: the layout's twips divided by 15.
-    QTest::newRow("cmdContinue") << "cmdContinue"
-                                 << "QPushButton" << QRect(256, 16, 73, 25) << "&Continue" << true
-                                 << 0;
-    QTest::newRow("cmdExit") << "cmdExit"
-                             << "QPushButton" << QRect(256, 48, 73, 25) << "E&xit" << true << 0;
-    QTest::newRow("Label1") << "Label1"
-                            << "QLabel" << QRect(96, 16, 153, 17) << "Peerwise v2.1" << false
-                            << int(Qt::AlignHCenter);
-    QTest::newRow("Label2") << "Label2"
-                            << "QLabel" << QRect(96, 32, 153, 25) << "Version 1.00" << false
-                            << int(Qt::AlignHCenter);
-    QTest::newRow("Label3") << "Label3"
-                            << "QLabel" << QRect(128, 88, 209, 17)
-                            << QStringLiteral("\u00a9 The Peerwise developers") << false
-                            << int(Qt::AlignLeft);
-    QTest::newRow("Image1") << "Image1"
-                            << "QLabel" << QRect(8, 16, 82, 80) << "" << false
-                            << int(Qt::AlignHCenter);
+    // clang-format off
+    addControlRow("cmdContinue", "QPushButton", "frmAbout", QRect(256, 16, 73, 25),
+                  "&Continue",     true);
+    addControlRow("cmdExit",     "QPushButton", "frmAbout", QRect(256, 48, 73, 25),
+                  "E&xit",         true);
+    addControlRow("Label1",      "QLabel",      "frmAbout", QRect(96, 16, 153, 17),
+                  "Peerwise v2.1", false, Qt::AlignHCenter);
+    addControlRow("Label2",      "QLabel",      "frmAbout", QRect(96, 32, 153, 25),
+                  "Version 1.00",  false, Qt::AlignHCenter);
+    addControlRow("Label3",      "QLabel",      "frmAbout", QRect(128, 88, 209, 17),
+                  QStringLiteral("\u00a9 The Peerwise developers"), false, Qt::AlignLeft);
+    addControlRow("Image1",      "QLabel",      "frmAbout", QRect(8, 16, 82, 80),
+                  "",              false, Qt::AlignHCenter);
+    // clang-format on
 }
 
 void TestSplashAbout::aboutStartingControls()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
-    QFETCH(bool, takesFocus);
-    QFETCH(int, alignment);
-
     const AboutControls about = openAbout();
     QVERIFY(about.complete());
-    const QList<QWidget *> found = about.window->findChildren<QWidget *>(name);
-    QCOMPARE(found.size(), 1);
-    const QWidget *control = found.first();
-    QVERIFY2(control->inherits(kind.toLatin1().constData()), control->metaObject()->className());
-    QCOMPARE(control->parentWidget(), about.window);
-    QCOMPARE(control->geometry(), geometry);
-    QVERIFY(control->isEnabled());
-    QVERIFY(control->isVisible());
-    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), takesFocus);
-    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
-        QCOMPARE(button->text(), caption);
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
-    } else {
-        const auto *label = qobject_cast<const QLabel *>(control);
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
-    }
+    verifyControlRow(about.window);
 }
 
 void TestSplashAbout::aboutWindow()
@@ -453,16 +412,7 @@ void TestSplashAbout::aboutTextFits()
 
     const AboutControls about = openAbout();
     QVERIFY(about.complete());
-    const QWidget *w = about.window->findChild<QWidget *>(control);
-    QVERIFY(w);
-    QString text;
-    if (const auto *button = qobject_cast<const QPushButton *>(w))
-        text = button->text();
-    else if (const auto *label = qobject_cast<const QLabel *>(w))
-        text = label->text();
-    QVERIFY(!text.isEmpty());
-    const QString problem = textFitProblem(w, text);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    verifyTextFits(about.window, control);
 }
 
 QTEST_MAIN(TestSplashAbout)
