@@ -1,5 +1,6 @@
 #include "frmthisform.h"
 
+#include "centredframe.h"
 #include "controls.h"
 #include "dates.h"
 #include "frmabout.h"
@@ -112,11 +113,8 @@ void frmThisForm::place(QWidget *window)
 {
     // Loaded once a run, so this centres it on its first show only; hiding and showing it
     // again around the About window keeps it where the user left it.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), window->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        CentreWithFrame(window, screen->availableGeometry());
 }
 
 void frmThisForm::closeRequestedByFrame()
