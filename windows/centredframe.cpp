@@ -31,7 +31,7 @@ protected:
         if (watched != m_window)
             return false;
         if (event->type() == QEvent::Hide) {
-            deleteLater();
+            stop();
         } else if (event->type() == QEvent::Move && m_window->isVisible()
                    && m_window->windowHandle()
                    && !m_window->windowHandle()->frameMargins().isNull()) {
@@ -40,13 +40,18 @@ protected:
             const QRect frame = m_window->frameGeometry();
             if (frame.topLeft() == m_asked || m_window->geometry().topLeft() == m_asked)
                 m_window->move(topLeftCentring(frame.size(), m_area));
-            m_window->removeEventFilter(this);
-            deleteLater();
+            stop();
         }
         return false;
     }
 
 private:
+    void stop()
+    {
+        m_window->removeEventFilter(this);
+        deleteLater();
+    }
+
     QWidget *m_window;
     QRect m_area;
     QPoint m_asked;
