@@ -1,8 +1,10 @@
 #include "frmthisform.h"
 
+#include "centredframe.h"
 #include "controls.h"
 #include "dates.h"
 #include "frmabout.h"
+#include "inkonwhite.h"
 #include "messagebox.h"
 #include "program.h"
 #include "progress.h"
@@ -27,13 +29,6 @@ namespace peerwise {
 namespace {
 
 constexpr QSize ClientSize = TwipsSize(4215, 4395);
-
-void setWhiteBackground(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    widget->setPalette(palette);
-}
 
 } // namespace
 
@@ -60,7 +55,7 @@ FormWindow *frmThisForm::load()
                                                TwipsRect(2040, 240, 1455, 375));
     m_txtCurrentScore->setMaxLength(std::numeric_limits<int>::max());
     m_txtCurrentScore->setAccessibleName(label1->text());
-    setWhiteBackground(m_txtCurrentScore);
+    UseInkOnWhite(m_txtCurrentScore);
     label1->setBuddy(m_txtCurrentScore);
     m_txtCurrentScore->installEventFilter(this);
     m_optViewDetails = makeControl<QCheckBox>(fraSocStanding, "optViewDetails",
@@ -75,7 +70,7 @@ FormWindow *frmThisForm::load()
     m_lstResult->setSortingEnabled(false);
     m_lstResult->setUniformItemSizes(true);
     m_lstResult->setAccessibleName(QStringLiteral("Ranks ahead"));
-    setWhiteBackground(m_lstResult);
+    UseInkOnWhite(m_lstResult);
     m_cmbOk = makeButton(window, "cmbOk", QStringLiteral("&Check"),
                          TwipsRect(240, 3360, 1815, 375));
     auto *cmbReset = makeButton(window, "cmbReset", QStringLiteral("&Reset"),
@@ -118,11 +113,8 @@ void frmThisForm::place(QWidget *window)
 {
     // Loaded once a run, so this centres it on its first show only; hiding and showing it
     // again around the About window keeps it where the user left it.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), window->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        CentreWithFrame(window, screen->availableGeometry());
 }
 
 void frmThisForm::closeRequestedByFrame()

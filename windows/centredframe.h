@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace peerwise {
+
+// Centres a window that is about to be shown for the first time on `area` (the screen's
+// available area), frame included. Its frame is unknown until the window manager has framed
+// it, so the window is placed with its client area centred first (exact where there is no
+// frame), and moved once, when the window manager first reports it framed where it was
+// asked to be: that report comes before the window's first paint, so it does not jump.
+// A window the manager has placed elsewhere, or that has been hidden since, is left alone.
+void CentreWithFrame(QWidget *window, QRect area);
+
+} // namespace peerwise
