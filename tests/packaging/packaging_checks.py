@@ -19,30 +19,18 @@ def expect(condition, message):
         raise Failure(message)
 
 
-# The application id has capitals (org.peerwise.Peerwise, after the program's name), which
-# AppStream notes at its pedantic level only; nothing else may be reported.
-ALLOWED_APPSTREAM_NOTES = ("cid-contains-uppercase-letter",)
-
-
 def appstream_validate(appstreamcli, command, target):
     """Runs `appstreamcli validate` on a metadata file, or `validate-tree` on an installed
-    prefix (which also checks that the desktop entry it launches is there)."""
-    # --strict fails on anything above pedantic; --pedantic lists those too, to be vetted here.
+    prefix (which also checks that the desktop entry it launches is there). Nothing may be
+    reported, pedantic hints included: the output is the success line alone."""
     run = subprocess.run([appstreamcli, command, "--no-net", "--no-color", "--strict",
                           "--pedantic", target],
                          capture_output=True, text=True, timeout=120, check=False)
-    output = run.stdout + run.stderr
+    output = (run.stdout + run.stderr).strip()
     expect(run.returncode == 0,
            f"appstreamcli {command} {target} failed ({run.returncode}):\n{output}")
-    expect("Validation was successful" in output,
-           f"appstreamcli {command} {target} did not report success:\n{output}")
-    for line in output.splitlines():
-        issue = re.match(r"^([EWIP]): \S+ (\S+)", line.strip())
-        if issue is None:
-            continue
-        level, tag = issue.groups()
-        expect(level == "P" and tag in ALLOWED_APPSTREAM_NOTES,
-               f"appstreamcli {command} {target} reported: {line.strip()}")
+    expect(re.fullmatch(r"\W*Validation was successful\.?", output),
+           f"appstreamcli {command} {target} reported more than success:\n{output}")
 
 
 def expected_files(app_id):
