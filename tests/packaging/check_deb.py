@@ -99,6 +99,14 @@ def main():
             for line in contents.splitlines():
                 expect(line.split()[1] == "root/root",
                        f"a file in the package is not owned by root: {line}")
+                # Whatever the umask of the build: folders and programs rwxr-xr-x, the rest
+                # rw-r--r--.
+                expect(line.split()[0] in ("drwxr-xr-x", "-rwxr-xr-x", "-rw-r--r--"),
+                       f"a file in the package has an unusual mode: {line}")
+            members = run(["ar", "tv", package])
+            for line in members.splitlines():
+                expect(line.startswith("rw-r--r-- 0/0 "),
+                       f"a member of the package's ar archive is not 0644 root: {line}")
 
             unpacked = os.path.join(work, "unpacked")
             run(["dpkg-deb", "-x", package, unpacked])
