@@ -70,6 +70,11 @@ def environment(setting, home):
     }
 
 
+def describe(setting):
+    return (f"in {setting['folder']}, umask {setting['umask']:03o}, "
+            f"LC_ALL={setting['locale']}, TZ={setting['tz']}")
+
+
 def with_umask(mask):
     return lambda: os.umask(mask)
 
@@ -277,7 +282,7 @@ def command_build(args):
         else:
             os.remove(path)
     package, _ = build_package(args, FIRST)
-    print(f"built {package} ({FIRST})")
+    print(f"built {package} {describe(FIRST)}")
 
 
 def first_package(args):
@@ -290,6 +295,7 @@ def first_package(args):
 def command_reproducible(args):
     first = first_package(args)
     second, place = build_package(args, SECOND, keep_build=True)
+    print(f"built {second} {describe(SECOND)}, after {first} {describe(FIRST)}")
     try:
         sums = {}
         for name, path in (("first", first), ("second", second)):
