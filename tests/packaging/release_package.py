@@ -264,6 +264,9 @@ def check_pictures(args, place):
                for name in names)
     print(f"the picture generator drew the same {len(names)} files under both settings"
           f"{' (and they are the ones in assets/generated)' if same else ''}")
+    for setting in (FIRST, SECOND):
+        for folder in ("pictures", "runtime"):
+            shutil.rmtree(os.path.join(args.work_dir, f"{folder}-{setting['name']}"))
 
 
 def filecmp_same(a, b):
