@@ -49,7 +49,7 @@ def check_control(package, args):
     for field, wanted in (("Package", "peerwise"),
                           ("Version", args.package_version),
                           ("Architecture", architecture),
-                          ("Section", "games"),
+                          ("Section", "utils"),
                           ("Maintainer", "The Peerwise developers <peerwise@example.org>")):
         found = control_field(package, field)
         expect(found == wanted, f"control field {field} is {found!r}, expected {wanted!r}")
@@ -68,11 +68,18 @@ def check_control(package, args):
            f"{by_name['libqt6widgets6']!r}")
 
 
+def check_stripped(program):
+    """The packaged program keeps no symbols, debug information or compiler notes."""
+    sections = run(["readelf", "--section-headers", "--wide", program])
+    names = set(re.findall(r"^\s*\[\s*\d+\]\s+(\S+)", sections, re.M))
+    for unneeded in (".comment", ".symtab", ".debug_info"):
+        expect(unneeded not in names, f"the packaged program still has a {unneeded} section")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--cpack", required=True)
     parser.add_argument("--cpack-config", required=True)
-    parser.add_argument("--package-version", required=True)
     parser.add_argument("--appstreamcli", required=True)
     add_common_arguments(parser)
     args = parser.parse_args()
@@ -92,10 +99,19 @@ def main():
             for line in contents.splitlines():
                 expect(line.split()[1] == "root/root",
                        f"a file in the package is not owned by root: {line}")
+                # Whatever the umask of the build: folders and programs rwxr-xr-x, the rest
+                # rw-r--r--.
+                expect(line.split()[0] in ("drwxr-xr-x", "-rwxr-xr-x", "-rw-r--r--"),
+                       f"a file in the package has an unusual mode: {line}")
+            members = run(["ar", "tv", package])
+            for line in members.splitlines():
+                expect(line.startswith("rw-r--r-- 0/0 "),
+                       f"a member of the package's ar archive is not 0644 root: {line}")
 
             unpacked = os.path.join(work, "unpacked")
             run(["dpkg-deb", "-x", package, unpacked])
             check_tree(unpacked, "usr", args)
+            check_stripped(os.path.join(unpacked, "usr/bin/peerwise"))
             # What a software centre reads once the package is installed.
             appstream_validate(args.appstreamcli, "validate-tree",
                                os.path.join(unpacked, "usr"))

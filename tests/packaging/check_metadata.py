@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""The desktop entry and the AppStream metadata pass their validators cleanly and agree with
-each other and with the build: one application id, the program's command, the icon name and
-the version being released."""
+"""The desktop entry and the AppStream metadata pass their validators without a word, pedantic
+hints included, and agree with each other and with the build: one application id, the
+program's command, the icon name, the version being released and its note. The metadata also
+says which input the program takes and the smallest display it fits."""
 
 import argparse
 import configparser
 import os
+import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -86,6 +88,24 @@ def check_metainfo(args):
     expect(newest.get("version") == args.version_text and newest.get("date") == args.release_date,
            f"the newest release is {newest.attrib}, expected version {args.version_text} "
            f"of {args.release_date}")
+    notes = [" ".join("".join(p.itertext()).split())
+             for p in newest.iterfind("description/p")]
+    expect(notes == [" ".join(args.release_note.split())],
+           f"the newest release's description is {notes}, expected the release note "
+           f"{args.release_note!r}")
+
+    # What a software centre needs to tell whether the program suits a device.
+    controls = sorted((c.text or "").strip() for c in root.iterfind("supports/control"))
+    expect(controls == ["keyboard", "pointing"],
+           f"the metadata supports the controls {controls}, expected keyboard and pointing")
+    expect(root.find("requires/control") is None,
+           "the metadata requires an input control; the program works with either")
+    lengths = root.findall("requires/display_length")
+    expect(len(lengths) == 1 and lengths[0].get("compare") == "ge"
+           and re.fullmatch(r"[1-9][0-9]*", (lengths[0].text or "").strip()),
+           "the metadata does not require a display of at least a number of pixels "
+           "(requires/display_length compare=\"ge\")")
+
     rating = root.find("content_rating")
     expect(rating is not None and rating.get("type") == "oars-1.1",
            "the metadata has no OARS 1.1 content rating")
@@ -101,6 +121,7 @@ def main():
     parser.add_argument("--binary-name", required=True)
     parser.add_argument("--version-text", required=True)
     parser.add_argument("--release-date", required=True)
+    parser.add_argument("--release-note", required=True)
     args = parser.parse_args()
 
     try:
