@@ -90,6 +90,9 @@ private slots:
 private:
     int m_cycles = 0;
     QWidget *m_main = nullptr;
+
+    // The program's windows, made and destroyed under the application object, as in main().
+    Forms m_forms;
 };
 
 void TestLifetime::initTestCase()

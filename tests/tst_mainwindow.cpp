@@ -149,6 +149,9 @@ private slots:
 
 private:
     MainControls m_c;
+
+    // The program's windows, made and destroyed under the application object, as in main().
+    Forms m_forms;
 };
 
 void TestMainWindow::initTestCase()
