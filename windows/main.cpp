@@ -1,3 +1,4 @@
+#include "displayloss.h"
 #include "form.h"
 #include "frmsplash.h"
 #include "program.h"
@@ -199,6 +200,7 @@ int main(int argc, char **argv)
     heldMessages.clear();
 
     sessionSignals.restoreDefaultActions();
+    peerwise::EndQuietlyWhenDisplayIsLost();
 
     // Every window lives in this registry, on main's stack: it goes before the application
     // object, and when the toolkit ends the process with exit() (the display went away) no
