@@ -180,6 +180,9 @@ void TestLifetime::checkWithDetailsAndResetAgainAndAgain()
                                 .arg(lstResult->count())));
         QVERIFY(cmbOk->isEnabled());
         QVERIFY(txtCurrentScore->text().isEmpty());
+        // The box's undo history starts afresh: one kept across Resets grows every cycle.
+        QVERIFY2(!txtCurrentScore->isUndoAvailable(),
+                 qPrintable(QStringLiteral("cycle %1: Reset left an undo history").arg(cycle)));
         QVERIFY(!optViewDetails->isChecked());
 
         const qsizetype live = liveWidgets();

@@ -178,7 +178,9 @@ void frmThisForm::cmbReset_Click()
     m_lstResult->clear();
     m_cmbOk->setEnabled(true);
     m_lblDisplayStanding->setText(QStringLiteral("Status:"));
-    m_txtCurrentScore->clear();
+    // Setting the text starts the box's undo history afresh; clear() would record the removal
+    // in it, and that history only ever grows: every Check/Reset cycle made the window bigger.
+    m_txtCurrentScore->setText(QString());
     m_txtCurrentScore->setFocus();
     m_optViewDetails->setCheckState(Qt::Unchecked);
 }
