@@ -7,6 +7,7 @@
 #include "program.h"
 #include "progress.h"
 #include "score.h"
+#include "scorebox.h"
 #include "twips.h"
 #include "version.h"
 
@@ -56,8 +57,8 @@ FormWindow *frmThisForm::load()
     fraSocStanding->setAccessibleName(fraSocStanding->title());
     auto *label1 = makeControl<QLabel>(fraSocStanding, "Label1", TwipsRect(240, 360, 1095, 255),
                                        QStringLiteral("Current score:"));
-    m_txtCurrentScore = makeControl<QLineEdit>(fraSocStanding, "txtCurrentScore",
-                                               TwipsRect(2040, 240, 1455, 375));
+    m_txtCurrentScore = makeControl<ScoreBox>(fraSocStanding, "txtCurrentScore",
+                                              TwipsRect(2040, 240, 1455, 375));
     m_txtCurrentScore->setMaxLength(std::numeric_limits<int>::max());
     m_txtCurrentScore->setAccessibleName(label1->text());
     setWhiteBackground(m_txtCurrentScore);
