@@ -496,7 +496,8 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
         replaceSelection(typed, true);
         return true;
     }
-    if (l.hasSelection() && QGuiApplication::clipboard()->supportsSelection())
+    // Undo may have handed the text back to the line edit.
+    if (m_long && m_long->hasSelection() && QGuiApplication::clipboard()->supportsSelection())
         copyTo(QClipboard::Selection);
     return true;
 }
