@@ -243,6 +243,7 @@ int main(int argc, char **argv)
     });
 
     QApplication app(argc, argv);
+    Forms forms;
     SetUpApplication();
     // Row dates as an American user sees them ("3/5/2024"), like bench_calculator.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -252,6 +253,5 @@ int main(int argc, char **argv)
         return EXIT_FAILURE;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Forms::registry().destroyAll();
     return EXIT_SUCCESS;
 }

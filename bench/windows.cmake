@@ -15,3 +15,11 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 add_executable(startup_watch startup_watch.cpp)
 target_link_libraries(startup_watch PRIVATE PkgConfig::XCB peerwise_warnings)
+
+# Resident memory over 10,000 cycles of Check/Reset and About/Continue (bench/README.md).
+add_executable(bench_cycles bench_cycles.cpp)
+target_link_libraries(bench_cycles PRIVATE peerwise_windows peerwise_warnings Qt6::Test)
+
+# A large paste into the real main window: paste, Check, the events after, Exit and memory.
+add_executable(bench_paste bench_paste.cpp)
+target_link_libraries(bench_paste PRIVATE peerwise_windows peerwise_warnings Qt6::Test)

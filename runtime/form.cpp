@@ -72,15 +72,28 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+Forms *Forms::s_current = nullptr;
+
 Forms::Forms()
 {
+    if (s_current)
+        qFatal("Forms: a second window registry was made while one exists");
+    s_current = this;
     QAccessible::installFactory(accessibleFormWindow);
+}
+
+Forms::~Forms()
+{
+    destroyAll();
+    QAccessible::removeFactory(accessibleFormWindow);
+    s_current = nullptr;
 }
 
 Forms &Forms::registry()
 {
-    static Forms forms;
-    return forms;
+    if (!s_current)
+        qFatal("Forms: no window registry exists (main makes one after the application object)");
+    return *s_current;
 }
 
 bool Forms::anyLoaded() const

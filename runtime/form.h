@@ -64,11 +64,22 @@ private:
 
 // The program's windows, each made once on first use, and the rule by which the program ends:
 // when no window is loaded. A hidden window is still loaded.
+//
+// The registry owns live widgets, so it must never sit in static storage: exit handlers (the
+// toolkit calls exit() when the display goes away) would then tear widgets down after the
+// toolkit's own globals. main() makes the one registry on its stack, after the application
+// object, and it goes first; while it exists, registry() and the windows reach it.
 class Forms : public QObject
 {
     Q_OBJECT
 
 public:
+    Forms();
+    ~Forms() override;
+    Forms(const Forms &) = delete;
+    Forms &operator=(const Forms &) = delete;
+
+    // The registry that exists now; there must be one.
     static Forms &registry();
 
     // The one instance of a window class, made now if it does not exist yet.
@@ -107,10 +118,10 @@ signals:
 
 private:
     friend class Form;
-    Forms();
     void formUnloaded();
 
     std::vector<std::unique_ptr<Form>> m_forms;
+    static Forms *s_current;
 };
 
 // Runs the event loop until the end rule ends it (not the toolkit's rule, which would quit

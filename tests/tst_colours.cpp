@@ -305,6 +305,8 @@ class TestColours : public QObject
 {
     Q_OBJECT
 
+    Forms m_forms;
+
 private slots:
     void initTestCase();
     void cleanup();

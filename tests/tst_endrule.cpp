@@ -102,6 +102,10 @@ private slots:
 
     void endRule_data();
     void endRule();
+
+private:
+    // The program's windows, made and destroyed under the application object, as in main().
+    Forms m_forms;
 };
 
 void TestEndRule::initTestCase()

@@ -82,6 +82,10 @@ private slots:
     void statusLinesFitAtEveryRank();
     void captionCheckSeesTextThatDoesNotFit();
     void detailRowsStayReadable();
+
+private:
+    // The program's windows, made and destroyed under the application object, as in main().
+    Forms m_forms;
 };
 
 void TestHighDpi::initTestCase()

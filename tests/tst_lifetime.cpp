@@ -90,6 +90,9 @@ private slots:
 private:
     int m_cycles = 0;
     QWidget *m_main = nullptr;
+
+    // The program's windows, made and destroyed under the application object, as in main().
+    Forms m_forms;
 };
 
 void TestLifetime::initTestCase()
@@ -177,6 +180,9 @@ void TestLifetime::checkWithDetailsAndResetAgainAndAgain()
                                 .arg(lstResult->count())));
         QVERIFY(cmbOk->isEnabled());
         QVERIFY(txtCurrentScore->text().isEmpty());
+        // The box's undo history starts afresh: one kept across Resets grows every cycle.
+        QVERIFY2(!txtCurrentScore->isUndoAvailable(),
+                 qPrintable(QStringLiteral("cycle %1: Reset left an undo history").arg(cycle)));
         QVERIFY(!optViewDetails->isChecked());
 
         const qsizetype live = liveWidgets();

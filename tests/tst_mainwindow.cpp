@@ -37,8 +37,6 @@ QStringList calculatorRows(Score score, QDate today)
 }
 
 // Which buttons were pressed, and which were reached by their access key, while it exists.
-// An access key presses its button a moment later (the button is drawn down first), so
-// reaching the button is what a key press shows at once.
 class ButtonWatch : public QObject
 {
 public:
@@ -118,6 +116,8 @@ private slots:
     void framesAndLabelsTakeNoFocus();
     void accessKeys_data();
     void accessKeys();
+    void keysAfterAnAccessKeyComeAfterItsHandler_data();
+    void keysAfterAnAccessKeyComeAfterItsHandler();
     void enterAndEscPressNothing_data();
     void enterAndEscPressNothing();
 
@@ -126,6 +126,9 @@ private slots:
 
 private:
     MainControls m_c;
+
+    // The program's windows, made and destroyed under the application object, as in main().
+    Forms m_forms;
 };
 
 void TestMainWindow::initTestCase()
@@ -696,6 +699,60 @@ void TestMainWindow::accessKeys()
         QCOMPARE(m_c.txtCurrentScore->text(), textBefore);
         QCOMPARE(m_c.optViewDetails->isChecked(), tickedBefore);
         QCOMPARE(m_c.lblDisplayStanding->text(), QStringLiteral("Status:"));
+    }
+}
+
+void TestMainWindow::keysAfterAnAccessKeyComeAfterItsHandler_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    // What the main window shows once the keys are in: its text and status line, or that it
+    // is hidden ("hidden") or closed ("closed").
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("55, Alt+R, 100: Reset empties the box before 100 is typed")
+        << "55" << int(Qt::Key_R) << "100"
+        << "100"
+        << "Status:";
+    QTest::newRow("140, Alt+C, 9: Check reads 140, then 9 is typed")
+        << "140" << int(Qt::Key_C) << "9"
+        << "1409"
+        << "Status: knight 2";
+    QTest::newRow("140, Alt+A, 7: the About window has the keys") << "140" << int(Qt::Key_A) << "7"
+                                                                  << "140"
+                                                                  << "hidden";
+    QTest::newRow("140, Alt+X, 7: the window is gone before 7 comes")
+        << "140" << int(Qt::Key_X) << "7"
+        << ""
+        << "closed";
+}
+
+void TestMainWindow::keysAfterAnAccessKeyComeAfterItsHandler()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    QFETCH(QString, text);
+    QFETCH(QString, status);
+
+    // Keys typed with no pause: nothing runs between them but their own handling.
+    QTest::keyClicks(m_c.txtCurrentScore, before);
+    pressKey(Qt::Key(key), Qt::AltModifier);
+    if (QWidget *target = QApplication::focusWidget())
+        QTest::keyClicks(target, after);
+
+    if (status == u"closed") {
+        QVERIFY(!frmThisForm::instance().isLoaded());
+        return;
+    }
+    QCOMPARE(m_c.txtCurrentScore->text(), text);
+    if (status == u"hidden") {
+        QVERIFY(frmAbout::instance().isLoaded());
+        QVERIFY(m_c.window->isHidden());
+    } else {
+        QCOMPARE(m_c.lblDisplayStanding->text(), status);
     }
 }
 

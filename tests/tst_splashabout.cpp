@@ -55,6 +55,10 @@ private slots:
     void aboutEnterAndEscPressNothing();
     void aboutTextFits_data();
     void aboutTextFits();
+
+private:
+    // The program's windows, made and destroyed under the application object, as in main().
+    Forms m_forms;
 };
 
 void TestSplashAbout::initTestCase()

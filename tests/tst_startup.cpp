@@ -57,6 +57,10 @@ private slots:
     void mainWindowBringsEverySize();
     void aboutWindowBringsEverySize();
     void everySizeIsMadeOnce();
+
+private:
+    // The program's windows, made and destroyed under the application object, as in main().
+    Forms m_forms;
 };
 
 void TestStartup::init()

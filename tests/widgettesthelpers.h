@@ -9,6 +9,7 @@
 #include "frmsplash.h"
 #include "frmthisform.h"
 #include "program.h"
+#include "scorebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -132,7 +133,7 @@ struct MainControls
     QGroupBox *fraContainer = nullptr;
     QGroupBox *fraSocStanding = nullptr;
     QLabel *label1 = nullptr;
-    QLineEdit *txtCurrentScore = nullptr;
+    ScoreBox *txtCurrentScore = nullptr;
     QCheckBox *optViewDetails = nullptr;
     QLabel *lblDisplayStanding = nullptr;
     QListWidget *lstResult = nullptr;
@@ -158,7 +159,7 @@ inline MainControls mainControls()
     c.fraContainer = findControl<QGroupBox>(c.window, "fraContainer");
     c.fraSocStanding = findControl<QGroupBox>(c.window, "fraSocStanding");
     c.label1 = findControl<QLabel>(c.window, "Label1");
-    c.txtCurrentScore = findControl<QLineEdit>(c.window, "txtCurrentScore");
+    c.txtCurrentScore = findControl<ScoreBox>(c.window, "txtCurrentScore");
     c.optViewDetails = findControl<QCheckBox>(c.window, "optViewDetails");
     c.lblDisplayStanding = findControl<QLabel>(c.window, "lblDisplayStanding");
     c.lstResult = findControl<QListWidget>(c.window, "lstResult");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commandbutton.h"
+
 #include <QLatin1StringView>
 #include <QPushButton>
 #include <QRect>
@@ -27,11 +29,12 @@ W *makeControl(QWidget *parent, const char *name, QRect geometry, Args &&...args
     return control;
 }
 
-// A button that Enter and Esc never press; read out without the "&" of its access key.
+// A button that Enter and Esc never press and that its access key clicks at once; read out
+// without the "&" of its access key.
 inline QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption,
                                QRect geometry)
 {
-    auto *button = makeControl<QPushButton>(parent, name, geometry, caption);
+    auto *button = makeControl<CommandButton>(parent, name, geometry, caption);
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setAccessibleName(QString(caption).remove(u'&'));

@@ -9,6 +9,7 @@
 #include "program.h"
 #include "progress.h"
 #include "score.h"
+#include "scorebox.h"
 #include "twips.h"
 #include "version.h"
 
@@ -51,8 +52,8 @@ FormWindow *frmThisForm::load()
     fraSocStanding->setAccessibleName(fraSocStanding->title());
     auto *label1 = makeControl<QLabel>(fraSocStanding, "Label1", TwipsRect(240, 360, 1095, 255),
                                        QStringLiteral("Current score:"));
-    m_txtCurrentScore = makeControl<QLineEdit>(fraSocStanding, "txtCurrentScore",
-                                               TwipsRect(2040, 240, 1455, 375));
+    m_txtCurrentScore = makeControl<ScoreBox>(fraSocStanding, "txtCurrentScore",
+                                              TwipsRect(2040, 240, 1455, 375));
     m_txtCurrentScore->setMaxLength(std::numeric_limits<int>::max());
     m_txtCurrentScore->setAccessibleName(label1->text());
     UseInkOnWhite(m_txtCurrentScore);
@@ -170,7 +171,9 @@ void frmThisForm::cmbReset_Click()
     m_lstResult->clear();
     m_cmbOk->setEnabled(true);
     m_lblDisplayStanding->setText(QStringLiteral("Status:"));
-    m_txtCurrentScore->clear();
+    // Setting the text starts the box's undo history afresh; clear() would record the removal
+    // in it, and that history only ever grows: every Check/Reset cycle made the window bigger.
+    m_txtCurrentScore->setText(QString());
     m_txtCurrentScore->setFocus();
     m_optViewDetails->setCheckState(Qt::Unchecked);
 }

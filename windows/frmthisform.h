@@ -10,11 +10,12 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace peerwise {
+
+class ScoreBox;
 
 // The main window: type a score, check it, read the standing and the ranks ahead.
 class frmThisForm : public Form
@@ -47,7 +48,7 @@ private:
 
     // Window state, reset at every load.
     QString m_standing;
-    QLineEdit *m_txtCurrentScore = nullptr;
+    ScoreBox *m_txtCurrentScore = nullptr;
     QCheckBox *m_optViewDetails = nullptr;
     QLabel *m_lblDisplayStanding = nullptr;
     QListWidget *m_lstResult = nullptr;

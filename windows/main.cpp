@@ -1,3 +1,4 @@
+#include "displayloss.h"
 #include "form.h"
 #include "frmsplash.h"
 #include "program.h"
@@ -9,7 +10,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <pthread.h>
+#include <signal.h>
+#endif
 
 namespace {
 
@@ -121,6 +128,53 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         {type, context.file, context.line, context.function, context.category, text});
 }
 
+// SIGTERM, SIGINT and SIGHUP end the program at once, by the signal's own default action: the
+// process ends as killed by that signal (a parent sees which one), with no core, and there is
+// nothing to save or tear down first. The toolkit and the libraries it loads may set handlers
+// of their own, so the default action is put back once they are loaded; a signal the program
+// was started with ignored (as nohup does for SIGHUP) stays ignored: that was the caller's
+// choice.
+#ifdef Q_OS_UNIX
+class SessionSignals
+{
+public:
+    SessionSignals()
+    {
+        for (std::size_t i = 0; i < std::size(Signals); ++i) {
+            struct sigaction current = {};
+            m_ignoredAtStart[i] = sigaction(Signals[i], nullptr, &current) == 0
+                                  && current.sa_handler == SIG_IGN;
+        }
+    }
+
+    void restoreDefaultActions() const
+    {
+        sigset_t unblock;
+        sigemptyset(&unblock);
+        for (std::size_t i = 0; i < std::size(Signals); ++i) {
+            if (m_ignoredAtStart[i])
+                continue;
+            struct sigaction action = {};
+            action.sa_handler = SIG_DFL;
+            sigemptyset(&action.sa_mask);
+            sigaction(Signals[i], &action, nullptr);
+            sigaddset(&unblock, Signals[i]);
+        }
+        pthread_sigmask(SIG_UNBLOCK, &unblock, nullptr);
+    }
+
+private:
+    static constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
+    bool m_ignoredAtStart[std::size(Signals)] = {};
+};
+#else
+class SessionSignals
+{
+public:
+    void restoreDefaultActions() const {}
+};
+#endif
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -134,6 +188,7 @@ int main(int argc, char **argv)
         break;
     }
 
+    const SessionSignals sessionSignals;
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
@@ -144,6 +199,13 @@ int main(int argc, char **argv)
     }
     heldMessages.clear();
 
+    sessionSignals.restoreDefaultActions();
+    peerwise::EndQuietlyWhenDisplayIsLost();
+
+    // Every window lives in this registry, on main's stack: it goes before the application
+    // object, and when the toolkit ends the process with exit() (the display went away) no
+    // exit handler has a widget to tear down.
+    peerwise::Forms forms;
     peerwise::SetUpApplication();
     peerwise::frmSplash::instance().show();
     return peerwise::RunUntilLastFormCloses();

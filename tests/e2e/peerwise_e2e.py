@@ -268,16 +268,16 @@ def scenario_main(session, screenshots):
     session.key(main, "ctrl+a")
     session.type_text(main, ACCEPTED_SCORE)
     session.key(main, "alt+c")
+    # The button is drawn pressed for a moment after its access key: wait until it is up.
     checked = capture_main(
-        session, main, lambda image: image.crop(*STATUS_LABEL).pixels != status_at_start.pixels,
-        what="the status label after checking %s" % ACCEPTED_SCORE)
+        session, main, lambda image: image.crop(*STATUS_LABEL).pixels != status_at_start.pixels
+        and image.crop(*CHECK_BUTTON).pixels == start.crop(*CHECK_BUTTON).pixels,
+        what="the status label after checking %s, with Check up and enabled" % ACCEPTED_SCORE)
     session.save_step(checked, "05-main-checked")
     check(checked.crop(*STATUS_LABEL).dark_pixels() > status_at_start.dark_pixels(),
           "the status line after a check is not longer than \"Status:\"")
     check(list_is_blank(checked),
           "the details list is not empty after a check without details")
-    check(checked.crop(*CHECK_BUTTON).pixels == start.crop(*CHECK_BUTTON).pixels,
-          "the Check button changed after a check without details")
     check(not any(w.id != main.id for w in session.windows()),
           "a window showed after an accepted score: %s" % describe(session.windows()))
 

@@ -1,0 +1,67 @@
+#include "displayloss.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <dlfcn.h>
+#include <unistd.h>
+#endif
+
+namespace peerwise {
+
+#if defined(Q_OS_UNIX) && QT_CONFIG(xcb)
+
+namespace {
+
+using HasError = int (*)(xcb_connection_t *);
+
+xcb_connection_t *connection = nullptr;
+HasError connectionHasError = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void watchMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    // Every message the toolkit logs while the connection is broken is about the broken
+    // connection: a failed shared-memory segment, then "The X11 connection broke".
+    if (const int error = connectionHasError(connection)) {
+        std::fprintf(stderr,
+                     "peerwise: the connection to the display was lost (X11 connection error "
+                     "%d); ending.\n",
+                     error);
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (previousHandler)
+        previousHandler(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+} // namespace
+
+void EndQuietlyWhenDisplayIsLost()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    // The X client library is already loaded by the toolkit's platform plugin; the program
+    // only asks it one question, so it does not link it itself.
+    void *library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return;
+    connectionHasError = reinterpret_cast<HasError>(dlsym(library, "xcb_connection_has_error"));
+    if (!connectionHasError)
+        return;
+    connection = x11->connection();
+    previousHandler = qInstallMessageHandler(watchMessage);
+}
+
+#else
+
+void EndQuietlyWhenDisplayIsLost() {}
+
+#endif
+
+} // namespace peerwise

@@ -1,0 +1,235 @@
+#!/usr/bin/python3
+"""The end of a session never crashes the real Peerwise program.
+
+    tst_session_end.py <path to the peerwise program>
+
+Display lost: in each state a user can leave the program in (the banner, the main window, the
+main window with the warning box open, the About window with the main window hidden, the main
+window back from the About window), the test's X server is killed under it. The program must print one line and end with status 1: not by a
+signal, and with no core dump.
+
+Told to end: SIGTERM, SIGINT and SIGHUP each end it at once, by that signal's default action
+(the process ends as killed by it, as a parent would expect of a program with nothing to save),
+saying nothing, with no core dump, whatever window is open.
+
+Whether a core was written is judged without relying on the machine's core_pattern: the core
+size limit is raised for the program, which runs in an empty folder of its own where a plain
+core_pattern would put its core, and the kernel's own report of how the process ended
+(waitid's si_code: CLD_EXITED, CLD_KILLED or CLD_DUMPED) is read before the process is reaped.
+Exit status 0 means every check passed.
+"""
+
+import os
+import resource
+import shutil
+import signal
+import sys
+import tempfile
+import threading
+import traceback
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from peerwise_session import Failure, Session, SetupError, check  # noqa: E402
+
+PROGRAM_NAME = "Peerwise v2.1"
+SPLASH_TYPE = "_NET_WM_WINDOW_TYPE_SPLASH"
+# Generous: the sanitizer build starts slowly, and its leak check runs as it exits.
+END_TIMEOUT = 60.0
+
+# The states the display is lost in, each prepared by a function of the same name below.
+DISPLAY_STATES = ["banner", "main window", "warning box open", "About window, main hidden",
+                  "main window back from About"]
+# Each signal is sent in another state, so between them they cover plain and modal loops.
+SIGNAL_STATES = [(signal.SIGTERM, "main window"), (signal.SIGINT, "warning box open"),
+                 (signal.SIGHUP, "About window, main hidden")]
+
+
+def passed(message):
+    print("ok: %s" % message, flush=True)
+
+
+# --- finding the program's windows ----------------------------------------------------------
+
+def splash(windows):
+    return next((w for w in windows if SPLASH_TYPE in w.types), None)
+
+
+def main_window(windows):
+    return next((w for w in windows if w.name == PROGRAM_NAME and SPLASH_TYPE not in w.types
+                 and not w.transient_for), None)
+
+
+def warning_box(windows):
+    return next((w for w in windows if w.name == PROGRAM_NAME and w.transient_for), None)
+
+
+def about_window(windows):
+    return next((w for w in windows if w.name.startswith("About")), None)
+
+
+# --- bringing the program into a state ------------------------------------------------------
+
+def wait_main(session):
+    main = session.wait_for(main_window, "the main window")
+    session.focus(main)
+    return main
+
+
+def prepare(session, state):
+    """Brings the running program into the state; returns when it is on screen."""
+    if state == "banner":
+        session.wait_for(splash, "the banner")
+        return
+    main = wait_main(session)
+    if state == "main window":
+        return
+    if state == "warning box open":
+        # Check on the empty box: a zero score, refused with the warning box.
+        session.key(main, "alt+c")
+        session.wait_for(warning_box, "the warning box")
+        return
+    session.key(main, "alt+a")
+    session.wait_for(lambda ws: about_window(ws) and not main_window(ws),
+                     "the About window in the main window's place")
+    if state == "About window, main hidden":
+        return
+    if state == "main window back from About":
+        about = about_window(session.windows())
+        session.key(about, "alt+c")
+        session.wait_for(lambda ws: main_window(ws) and not about_window(ws),
+                         "the main window back from the About window")
+        return
+    raise Failure("unknown state %r" % state)
+
+
+# --- how the process ended ------------------------------------------------------------------
+
+def wait_for_end(process, what):
+    """Waits until the process has ended without reaping it, and returns the kernel's
+    account of it (si_code, si_status)."""
+    try:
+        info = os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOWAIT)
+    except ChildProcessError:
+        raise Failure("the program was already reaped after %s" % what) from None
+    return info.si_code, info.si_status
+
+
+def waited(session, what):
+    """Waits (with a deadline) for the program's end; returns (si_code, si_status)."""
+    result = []
+    watcher = threading.Thread(target=lambda: result.append(wait_for_end(session.process,
+                                                                        what)), daemon=True)
+    watcher.start()
+    watcher.join(END_TIMEOUT)
+    if not result:
+        raise Failure("the program still runs %d s after %s" % (END_TIMEOUT, what))
+    session.process.wait()
+    return result[0]
+
+
+def describe_end(code, status):
+    if code == os.CLD_EXITED:
+        return "exited with status %d" % status
+    try:
+        name = signal.Signals(status).name
+    except ValueError:
+        name = "signal %d" % status
+    if code == os.CLD_DUMPED:
+        return "was killed by %s and dumped core" % name
+    if code == os.CLD_KILLED:
+        return "was killed by %s" % name
+    return "ended in an unknown way (si_code %d, si_status %d)" % (code, status)
+
+
+def check_no_core(folder, code, what):
+    cores = [name for name in os.listdir(folder) if name.startswith("core")]
+    check(code != os.CLD_DUMPED and not cores,
+          "%s: a core was written (%s)" % (what, ", ".join(cores) or "by the kernel's report"))
+
+
+def output_lines(session):
+    return [line for line in session.output().splitlines() if line.strip()]
+
+
+# --- the cases ------------------------------------------------------------------------------
+
+def display_lost(program, state, workdir):
+    what = "display lost, %s" % state
+    with Session() as session:
+        session.start_program([program])
+        prepare(session, state)
+        session.kill_display()
+        code, status = waited(session, "the X server was killed")
+        session.process = None
+        lines = output_lines(session)
+        check(code == os.CLD_EXITED and status == 1,
+              "%s: the program %s, not exited with status 1; it said:\n%s"
+              % (what, describe_end(code, status), "\n".join(lines)))
+        check_no_core(workdir, code, what)
+        check(len(lines) == 1, "%s: the program said %d lines, not one:\n%s"
+              % (what, len(lines), "\n".join(lines)))
+    passed("%s: one line (%s), status 1, no signal, no core" % (what, lines[0].strip()))
+
+
+def told_to_end(program, session, signum, state, workdir):
+    name = signal.Signals(signum).name
+    what = "%s in the state '%s'" % (name, state)
+    session.start_program([program])
+    prepare(session, state)
+    os.kill(session.process.pid, signum)
+    code, status = waited(session, "%s was sent" % name)
+    session.process = None
+    lines = output_lines(session)
+    check(code == os.CLD_KILLED and status == signum,
+          "%s: the program %s, not killed by %s; it said:\n%s"
+          % (what, describe_end(code, status), name, "\n".join(lines)))
+    check_no_core(workdir, code, what)
+    check(not lines, "%s: the program said:\n%s" % (what, "\n".join(lines)))
+    passed("%s: ended by it at once, silently, no core" % what)
+
+
+def run(program):
+    # A core would be written whatever the limit the caller set; the program's signals start
+    # with their default actions (a runner may have left one ignored, which the program keeps).
+    _, hard = resource.getrlimit(resource.RLIMIT_CORE)
+    resource.setrlimit(resource.RLIMIT_CORE, (hard, hard))
+    for signum in (signal.SIGHUP, signal.SIGINT):
+        if signal.getsignal(signum) == signal.SIG_IGN:
+            signal.signal(signum, signal.SIG_DFL)
+    # The program runs in an empty folder of its own, where a core would land.
+    workdir = tempfile.mkdtemp(prefix="peerwise-session-end-")
+    here = os.getcwd()
+    os.chdir(workdir)
+    try:
+        for state in DISPLAY_STATES:
+            display_lost(program, state, workdir)
+        with Session() as session:
+            for signum, state in SIGNAL_STATES:
+                told_to_end(program, session, signum, state, workdir)
+    finally:
+        os.chdir(here)
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: %s <peerwise program>" % sys.argv[0], file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    # Stopped from outside (a test runner's timeout), still take the sessions down.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
+    try:
+        run(program)
+    except (Failure, SetupError) as error:
+        print("FAIL: %s" % error, file=sys.stderr)
+        return 1
+    except Exception:
+        traceback.print_exc()
+        return 1
+    print("PASS: every end of the session was a clean one")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

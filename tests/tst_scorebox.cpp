@@ -1,0 +1,290 @@
+// The score box with pasted texts far longer than anything typed: every kind of text a paste
+// can bring keeps every character, gets the right verdict from Check, and can still be edited
+// with the keys, the mouse and the clipboard as the toolkit's line edit is; undoing the paste
+// brings back the box as it was.
+
+#include "widgettesthelpers.h"
+
+#include <QClipboard>
+#include <QRandomGenerator>
+
+using namespace peerwise;
+using namespace peerwise::testing;
+
+namespace {
+
+const QString AboveMaximum = QStringLiteral(
+    "The maximum points is 2160.\nThis item cannot be processed.");
+const QString ZeroScore = QStringLiteral(
+    "The item cannot be processed.\nPlease input a correct numeric format.");
+
+// Well past the length from which the box edits the text itself.
+constexpr qsizetype Pasted = 200000;
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
+
+// A text of Pasted characters made of one character repeated after a start.
+QString repeated(const QString &start, char16_t character)
+{
+    return start + QString(Pasted - start.size(), QChar(character));
+}
+
+void pasteInto(ScoreBox *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+class TestScoreBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pastedTextGetsTheRightVerdict_data();
+    void pastedTextGetsTheRightVerdict();
+    void longTextEditsAsTheLineEditDoes_data();
+    void longTextEditsAsTheLineEditDoes();
+    void undoingThePasteBringsBackTheBox();
+    void mouseSelectsInALongText();
+    void longTextIsDrawn();
+    void resetEndsTheLongText();
+
+private:
+    MainControls m_c;
+    Forms m_forms;
+};
+
+void TestScoreBox::initTestCase()
+{
+    setUpAsTheProgram();
+    // Some rows hold characters of scripts no installed font has; the toolkit says so.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(QLatin1StringView("OpenType support missing")))
+                previous(type, context, message);
+        });
+}
+
+void TestScoreBox::init()
+{
+    QVERIFY(showMainWindow());
+    m_c = mainControls();
+    QVERIFY(m_c.complete());
+    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore);
+}
+
+void TestScoreBox::cleanup()
+{
+    m_c = {};
+    QGuiApplication::clipboard()->clear();
+    Forms::registry().destroyAll();
+    QCOMPARE(remainingTopLevels(), QStringList());
+}
+
+void TestScoreBox::pastedTextGetsTheRightVerdict_data()
+{
+    QTest::addColumn<QString>("text");
+    // The warning Check shows, or empty for an accepted score.
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("status");
+
+    QByteArray junk = randomBytes(Pasted, 11);
+    const QString afterHundred = QStringLiteral("100 ") + QString::fromUtf8(junk);
+    QByteArray random = randomBytes(Pasted, 12);
+    random[0] = char(0xff); // no number can start here
+    QByteArray invalid(Pasted, '\0');
+    for (qsizetype i = 0; i < invalid.size(); ++i)
+        invalid[i] = char(0x80 + i % 0x40); // continuation bytes with no lead byte
+
+    QTest::newRow("digits: far above the maximum")
+        << repeated(QString(), u'7') << AboveMaximum << "Status:";
+    QTest::newRow("100 then random bytes: 100") << afterHundred << ""
+                                                << "Status: Knight 1";
+    QTest::newRow("random bytes: no number") << QString::fromUtf8(random) << ZeroScore << "Status:";
+    QTest::newRow("invalid UTF-8: no number")
+        << QString::fromUtf8(invalid) << ZeroScore << "Status:";
+    QTest::newRow("100 then NUL bytes: 100") << repeated(QStringLiteral("100"), u'\0') << ""
+                                             << "Status: Knight 1";
+    QTest::newRow("100 then right-to-left marks: 100")
+        << repeated(QStringLiteral("100"), u'\u200f') << ""
+        << "Status: Knight 1";
+    QTest::newRow("right-to-left marks then 100: no number")
+        << QString(Pasted, QChar(u'\u200f')) + QStringLiteral("100") << ZeroScore << "Status:";
+    QTest::newRow("140 then combining accents: 140")
+        << repeated(QStringLiteral("140"), u'\u0301') << ""
+        << "Status: knight 2";
+}
+
+void TestScoreBox::pastedTextGetsTheRightVerdict()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, status);
+
+    pasteInto(m_c.txtCurrentScore, text);
+    QVERIFY(m_c.txtCurrentScore->isEditingLongText());
+    // Every character kept, nothing filtered.
+    QVERIFY(m_c.txtCurrentScore->text() == text);
+
+    ModalBoxAnswerer answerer;
+    QTest::mouseClick(m_c.cmbOk, Qt::LeftButton);
+    if (message.isEmpty()) {
+        QCOMPARE(answerer.seen().size(), 0);
+    } else {
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().text, message);
+    }
+    QCOMPARE(m_c.lblDisplayStanding->text(), status);
+    QVERIFY(m_c.txtCurrentScore->text() == text);
+}
+
+void TestScoreBox::longTextEditsAsTheLineEditDoes_data()
+{
+    // Keys as "key" or "Ctrl+key" names, sent one after the other to the box holding "12" and
+    // a long run of 3s ending in "45" (the cursor after the paste, at the end).
+    QTest::addColumn<QStringList>("keys");
+    // What the text is then, as its start and its end (with how many 3s lie between), and
+    // what the clipboard holds ("-" for untouched).
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<qsizetype>("threes");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("clipboard");
+
+    const qsizetype threes = Pasted - 4;
+    QTest::newRow("typing goes at the cursor") << QStringList{"9"} << "12" << threes << "459"
+                                               << "-";
+    QTest::newRow("Backspace takes one character")
+        << QStringList{"Backspace"} << "12" << threes << "4"
+        << "-";
+    QTest::newRow("Home, Delete") << QStringList{"Home", "Delete"} << "2" << threes << "45"
+                                  << "-";
+    QTest::newRow("Home, Right, typing")
+        << QStringList{"Home", "Right", "8"} << "182" << threes << "45"
+        << "-";
+    QTest::newRow("Shift+Left twice, Ctrl+X")
+        << QStringList{"Shift+Left", "Shift+Left", "Ctrl+X"} << "12" << threes << ""
+        << "45";
+    QTest::newRow("Home, Shift+Ctrl+Right selects the first word, Ctrl+C")
+        << QStringList{"Home", "Shift+Ctrl+Right", "Ctrl+C"} << "12" << threes << "45"
+        << QStringLiteral("12") + QString(threes, u'3') + QStringLiteral("45");
+    QTest::newRow("Ctrl+A, typing replaces it all")
+        << QStringList{"Ctrl+A", "7"} << "7" << qsizetype(0) << ""
+        << "-";
+    QTest::newRow("Ctrl+A, Delete, Ctrl+Z brings it back")
+        << QStringList{"Ctrl+A", "Delete", "Ctrl+Z"} << "12" << threes << "45"
+        << "-";
+    QTest::newRow("Home, Shift+End, typing")
+        << QStringList{"Home", "Shift+End", "6"} << "6" << qsizetype(0) << ""
+        << "-";
+}
+
+void TestScoreBox::longTextEditsAsTheLineEditDoes()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, start);
+    QFETCH(qsizetype, threes);
+    QFETCH(QString, end);
+    QFETCH(QString, clipboard);
+
+    ScoreBox *box = m_c.txtCurrentScore;
+    const QString pasted = QStringLiteral("12") + QString(Pasted - 4, u'3') + QStringLiteral("45");
+    pasteInto(box, pasted);
+    QVERIFY(box->isEditingLongText());
+    QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+
+    for (const QString &name : keys) {
+        const QKeySequence sequence(name);
+        QVERIFY2(sequence.count() == 1, qPrintable(name));
+        const QKeyCombination key = sequence[0];
+        QTest::keyClick(box, key.key(), key.keyboardModifiers());
+    }
+    const QString expected = start + QString(threes, u'3') + end;
+    QCOMPARE(box->text().size(), expected.size());
+    QVERIFY(box->text() == expected);
+    QVERIFY(QGuiApplication::clipboard()->text() == clipboard);
+}
+
+void TestScoreBox::undoingThePasteBringsBackTheBox()
+{
+    ScoreBox *box = m_c.txtCurrentScore;
+    QTest::keyClicks(box, QStringLiteral("14"));
+    const QString pasted(Pasted, u'0');
+    pasteInto(box, pasted);
+    QVERIFY(box->isEditingLongText());
+    QVERIFY(box->text() == QStringLiteral("14") + pasted);
+
+    // Undone: the line edit as it was, with its own history under it.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!box->isEditingLongText());
+    QCOMPARE(box->text(), QStringLiteral("14"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString());
+
+    // Redone: the typing, then the paste again.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box->text(), QStringLiteral("14"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(box->isEditingLongText());
+    QVERIFY(box->text() == QStringLiteral("14") + pasted);
+}
+
+void TestScoreBox::mouseSelectsInALongText()
+{
+    ScoreBox *box = m_c.txtCurrentScore;
+    pasteInto(box, QString(Pasted, u'5'));
+    QTest::keyClick(box, Qt::Key_Home);
+    // A double click selects the word under the pointer: here the whole run of 5s.
+    QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().size(), Pasted);
+    // A click puts the cursor where it is, and typing goes there: somewhere inside the run.
+    // (Away from the double click, which a click there would make a triple one.)
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 4, box->height() / 2));
+    QTest::keyClick(box, Qt::Key_8);
+    const qsizetype at = box->text().indexOf(u'8');
+    QVERIFY2(at > 0 && at < Pasted, qPrintable(QString::number(at)));
+    QCOMPARE(box->text().size(), Pasted + 1);
+}
+
+void TestScoreBox::longTextIsDrawn()
+{
+    ScoreBox *box = m_c.txtCurrentScore;
+    pasteInto(box, QString(Pasted, u'8'));
+    const QImage drawn = box->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 4; x < drawn.width() - 4; ++x)
+            dark += qGray(drawn.pixel(x, y)) < 96;
+    }
+    // The 8s fill the box from side to side: far more ink than a frame.
+    QVERIFY2(dark > drawn.width() * 2, qPrintable(QString::number(dark)));
+}
+
+void TestScoreBox::resetEndsTheLongText()
+{
+    ScoreBox *box = m_c.txtCurrentScore;
+    pasteInto(box, QString(Pasted, u'8'));
+    QVERIFY(box->isEditingLongText());
+    QTest::mouseClick(m_c.cmbReset, Qt::LeftButton);
+    QVERIFY(!box->isEditingLongText());
+    QCOMPARE(box->text(), QString());
+    QTest::keyClicks(box, QStringLiteral("140"));
+    QCOMPARE(box->QLineEdit::text(), QStringLiteral("140"));
+}
+
+QTEST_MAIN(TestScoreBox)
+#include "tst_scorebox.moc"

@@ -1,0 +1,976 @@
+#include "scorebox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <utility>
+
+namespace peerwise {
+
+namespace {
+
+// Characters laid out on either side of the cursor: far more than the box can ever show.
+constexpr int Reach = 1024;
+// The line edit's own margins around its text, in pixels.
+constexpr int HorizontalMargin = 2;
+// Around a position, the text an input method is told about.
+constexpr int SurroundingReach = 256;
+
+bool isWordSeparator(QChar c)
+{
+    return c.isPunct() || c.isSymbol();
+}
+
+// A stretch [from, to) of the text that does not cut a surrogate pair in two.
+std::pair<int, int> wholeCharacters(const QString &text, int from, int to)
+{
+    from = std::clamp(from, 0, int(text.size()));
+    to = std::clamp(to, from, int(text.size()));
+    if (from > 0 && text.at(from).isLowSurrogate())
+        --from;
+    if (to < text.size() && to > 0 && text.at(to).isLowSurrogate())
+        ++to;
+    return {from, to};
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("QLineEdit", text);
+}
+
+QString withShortcut(const char *text, QKeySequence::StandardKey key)
+{
+    const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+    return shortcut.isEmpty() ? translated(text) : translated(text) + u'\t' + shortcut;
+}
+
+} // namespace
+
+// One change of a long text, as the undo history keeps it.
+struct ScoreBox::Edit
+{
+    int position = 0;
+    QString removed;
+    QString inserted;
+    int cursorBefore = 0;
+    int anchorBefore = 0;
+    // Typed characters that later typing may still join.
+    bool typing = false;
+    // The change that made the text long: undoing it hands the text back to the line edit.
+    bool fromPlain = false;
+};
+
+struct ScoreBox::LongEditing
+{
+    QString text;
+    int cursor = 0;
+    int anchor = 0;
+    QString preedit;
+    int preeditCursor = 0;
+    std::vector<Edit> undo;
+    std::vector<Edit> redo;
+    // Bumped by every change of the text, the cursor, the selection or the preedit.
+    quint64 revision = 0;
+    // Horizontal scrolling: the cursor's x within the text area when last painted, and the
+    // offset of the laid-out stretch's start from the text area's left edge.
+    qreal cursorScreenX = 0;
+    qreal offset = 0;
+
+    mutable QTextLayout layout;
+    mutable quint64 layoutRevision = ~quint64(0);
+    mutable int layoutStart = 0;
+    mutable int layoutEnd = 0;
+
+    bool hasSelection() const { return cursor != anchor; }
+    int selectionStart() const { return std::min(cursor, anchor); }
+    int selectionEnd() const { return std::max(cursor, anchor); }
+    // A text position as an index into the laid-out stretch (the preedit sits at the cursor).
+    int layoutIndex(int position) const
+    {
+        const int index = std::clamp(position, layoutStart, layoutEnd) - layoutStart;
+        return position > cursor ? index + int(preedit.size()) : index;
+    }
+    int textPosition(int index) const
+    {
+        const int cursorIndex = cursor - layoutStart;
+        if (index <= cursorIndex)
+            return layoutStart + index;
+        if (index <= cursorIndex + preedit.size())
+            return cursor;
+        return layoutStart + index - int(preedit.size());
+    }
+};
+
+ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
+{
+    // A change the line edit makes itself leaves nothing to redo into a long text.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!m_long && !m_undoingInPlain)
+            m_redoIntoLong.clear();
+    });
+}
+
+ScoreBox::~ScoreBox() = default;
+
+QString ScoreBox::text() const
+{
+    return m_long ? m_long->text : QLineEdit::text();
+}
+
+void ScoreBox::setText(const QString &text)
+{
+    m_redoIntoLong.clear();
+    if (text.size() <= LongText) {
+        m_long.reset();
+        QLineEdit::setText(text);
+        update();
+        return;
+    }
+    QLineEdit::setText(QString());
+    m_long = std::make_unique<LongEditing>();
+    m_long->text = text;
+    m_long->cursor = m_long->anchor = int(text.size());
+    m_long->cursorScreenX = textArea().width() - 1;
+    changed();
+}
+
+bool ScoreBox::wouldBeLong(qsizetype inserted) const
+{
+    return QLineEdit::text().size() - selectedText().size() + inserted > LongText;
+}
+
+void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
+{
+    m_redoIntoLong.clear();
+    m_long = std::make_unique<LongEditing>();
+    m_long->text = text;
+    m_long->cursor = cursor;
+    m_long->anchor = anchor;
+    m_long->cursorScreenX = textArea().width() - 1;
+    changed();
+}
+
+void ScoreBox::endLongEditing()
+{
+    m_long.reset();
+    m_blink.stop();
+    update();
+}
+
+void ScoreBox::paste(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    if (m_long) {
+        if (!clip.isEmpty() || m_long->hasSelection())
+            replaceSelection(clip);
+        return;
+    }
+    if (!wouldBeLong(clip.size())) {
+        if (mode == QClipboard::Clipboard)
+            QLineEdit::paste();
+        else
+            QLineEdit::insert(clip);
+        return;
+    }
+    // The line edit keeps its text and its own history underneath; undoing the paste goes
+    // back to them.
+    const int cursor = cursorPosition();
+    const int anchor = hasSelectedText()
+                           ? (cursor == selectionStart() ? selectionEnd() : selectionStart())
+                           : cursor;
+    beginLongEditing(QLineEdit::text(), cursor, anchor);
+    replaceSelection(clip);
+    m_long->undo.back().fromPlain = true;
+}
+
+void ScoreBox::replaceSelection(const QString &inserted, bool typing)
+{
+    replace(m_long->selectionStart(), m_long->selectionEnd(), inserted, typing);
+}
+
+void ScoreBox::replace(int from, int to, const QString &inserted, bool typing)
+{
+    LongEditing &l = *m_long;
+    if (from == to && inserted.isEmpty())
+        return;
+    Edit edit{from, l.text.mid(from, to - from), inserted, l.cursor, l.anchor, typing, false};
+    Edit *last = l.undo.empty() ? nullptr : &l.undo.back();
+    if (typing && last && last->typing && last->removed.isEmpty() && edit.removed.isEmpty()
+        && last->position + last->inserted.size() == from) {
+        last->inserted += inserted;
+    } else {
+        l.undo.push_back(std::move(edit));
+    }
+    l.redo.clear();
+    l.text.replace(from, to - from, inserted);
+    l.cursor = l.anchor = from + int(inserted.size());
+    changed();
+}
+
+void ScoreBox::moveTo(int position, bool select)
+{
+    LongEditing &l = *m_long;
+    if (!l.undo.empty())
+        l.undo.back().typing = false;
+    l.cursor = std::clamp(position, 0, int(l.text.size()));
+    if (!select)
+        l.anchor = l.cursor;
+    changed();
+}
+
+void ScoreBox::selectRange(int anchor, int cursor)
+{
+    m_long->anchor = std::clamp(anchor, 0, int(m_long->text.size()));
+    moveTo(cursor, true);
+}
+
+void ScoreBox::undo()
+{
+    LongEditing &l = *m_long;
+    if (l.undo.empty())
+        return;
+    Edit edit = std::move(l.undo.back());
+    l.undo.pop_back();
+    if (edit.fromPlain) {
+        // Back to the line edit, which still holds the text and history it had.
+        std::vector<Edit> redo = std::move(l.redo);
+        redo.push_back(std::move(edit));
+        endLongEditing();
+        m_redoIntoLong = std::move(redo);
+        return;
+    }
+    l.text.replace(edit.position, edit.inserted.size(), edit.removed);
+    l.cursor = edit.cursorBefore;
+    l.anchor = edit.anchorBefore;
+    l.redo.push_back(std::move(edit));
+    changed();
+}
+
+void ScoreBox::redo()
+{
+    if (!m_long) {
+        // Redo from the line edit's text into the long one undone before.
+        std::vector<Edit> redo = std::move(m_redoIntoLong);
+        m_redoIntoLong.clear();
+        if (redo.empty())
+            return;
+        const int cursor = cursorPosition();
+        beginLongEditing(QLineEdit::text(), cursor, cursor);
+        m_long->redo = std::move(redo);
+    }
+    LongEditing &l = *m_long;
+    if (l.redo.empty())
+        return;
+    Edit edit = std::move(l.redo.back());
+    l.redo.pop_back();
+    l.text.replace(edit.position, edit.removed.size(), edit.inserted);
+    l.cursor = l.anchor = edit.position + int(edit.inserted.size());
+    l.undo.push_back(std::move(edit));
+    changed();
+}
+
+void ScoreBox::copyTo(QClipboard::Mode mode) const
+{
+    if (m_long->hasSelection()) {
+        QGuiApplication::clipboard()->setText(
+            m_long->text.mid(m_long->selectionStart(),
+                             m_long->selectionEnd() - m_long->selectionStart()),
+            mode);
+    }
+}
+
+void ScoreBox::cut()
+{
+    if (isReadOnly() || !m_long->hasSelection())
+        return;
+    copyTo(QClipboard::Clipboard);
+    deleteSelection();
+}
+
+void ScoreBox::deleteSelection()
+{
+    if (m_long->hasSelection())
+        replaceSelection(QString());
+}
+
+int ScoreBox::nextGrapheme(int position) const
+{
+    const QString &text = m_long->text;
+    for (int reach = 64;; reach *= 8) {
+        const auto [from, to] = wholeCharacters(text, position - 16, position + reach);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from,
+                                   to - from);
+        finder.setPosition(position - from);
+        const qsizetype next = finder.toNextBoundary();
+        // The stretch's end is a boundary only where the text ends.
+        if (next >= 0 && (from + next < to || to == text.size()))
+            return int(from + next);
+        if (to == text.size())
+            return to;
+    }
+}
+
+int ScoreBox::previousGrapheme(int position) const
+{
+    const QString &text = m_long->text;
+    for (int reach = 64;; reach *= 8) {
+        const auto [from, to] = wholeCharacters(text, position - reach, position + 16);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from,
+                                   to - from);
+        finder.setPosition(position - from);
+        const qsizetype previous = finder.toPreviousBoundary();
+        if (previous >= 0 && (from + previous > from || from == 0))
+            return int(from + previous);
+        if (from == 0)
+            return 0;
+    }
+}
+
+// Word moves as the line edit makes them: over a word (or a run of punctuation), then over
+// the blanks after it.
+int ScoreBox::nextWord(int position) const
+{
+    const QString &text = m_long->text;
+    const int end = int(text.size());
+    int p = position;
+    if (p < end && isWordSeparator(text.at(p))) {
+        while (p < end && isWordSeparator(text.at(p)))
+            ++p;
+    } else {
+        while (p < end && !text.at(p).isSpace() && !isWordSeparator(text.at(p)))
+            ++p;
+    }
+    while (p < end && text.at(p).isSpace())
+        ++p;
+    return p;
+}
+
+int ScoreBox::previousWord(int position) const
+{
+    const QString &text = m_long->text;
+    int p = position;
+    while (p > 0 && text.at(p - 1).isSpace())
+        --p;
+    if (p > 0 && isWordSeparator(text.at(p - 1))) {
+        while (p > 0 && isWordSeparator(text.at(p - 1)))
+            --p;
+    } else {
+        while (p > 0 && !text.at(p - 1).isSpace() && !isWordSeparator(text.at(p - 1)))
+            --p;
+    }
+    return p;
+}
+
+bool ScoreBox::handleLongKey(QKeyEvent *event)
+{
+    LongEditing &l = *m_long;
+    const bool editable = !isReadOnly();
+    const int forward = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    const auto step = [this](int position, int direction) {
+        return direction > 0 ? nextGrapheme(position) : previousGrapheme(position);
+    };
+    const auto word = [this](int position, int direction) {
+        return direction > 0 ? nextWord(position) : previousWord(position);
+    };
+    const int end = int(l.text.size());
+
+    if (event->matches(QKeySequence::Undo)) {
+        if (editable)
+            undo();
+    } else if (event->matches(QKeySequence::Redo)) {
+        if (editable)
+            redo();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectRange(0, end);
+    } else if (event->matches(QKeySequence::Copy)) {
+        copyTo(QClipboard::Clipboard);
+    } else if (event->matches(QKeySequence::Paste)) {
+        const bool selection = event->key() == Qt::Key_Insert
+                               && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    } else if (event->matches(QKeySequence::Cut)) {
+        cut();
+    } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
+        if (editable) {
+            selectRange(l.cursor, end);
+            copyTo(QClipboard::Clipboard);
+            deleteSelection();
+        }
+    } else if (event->matches(QKeySequence::MoveToStartOfLine)
+               || event->matches(QKeySequence::MoveToStartOfBlock)) {
+        moveTo(0, false);
+    } else if (event->matches(QKeySequence::MoveToEndOfLine)
+               || event->matches(QKeySequence::MoveToEndOfBlock)) {
+        moveTo(end, false);
+    } else if (event->matches(QKeySequence::SelectStartOfLine)
+               || event->matches(QKeySequence::SelectStartOfBlock)) {
+        moveTo(0, true);
+    } else if (event->matches(QKeySequence::SelectEndOfLine)
+               || event->matches(QKeySequence::SelectEndOfBlock)) {
+        moveTo(end, true);
+    } else if (event->matches(QKeySequence::MoveToNextChar)) {
+        if (l.hasSelection())
+            moveTo(forward > 0 ? l.selectionEnd() : l.selectionStart(), false);
+        else
+            moveTo(step(l.cursor, forward), false);
+    } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
+        if (l.hasSelection())
+            moveTo(forward > 0 ? l.selectionStart() : l.selectionEnd(), false);
+        else
+            moveTo(step(l.cursor, -forward), false);
+    } else if (event->matches(QKeySequence::SelectNextChar)) {
+        moveTo(step(l.cursor, forward), true);
+    } else if (event->matches(QKeySequence::SelectPreviousChar)) {
+        moveTo(step(l.cursor, -forward), true);
+    } else if (event->matches(QKeySequence::MoveToNextWord)) {
+        moveTo(word(l.cursor, forward), false);
+    } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
+        moveTo(word(l.cursor, -forward), false);
+    } else if (event->matches(QKeySequence::SelectNextWord)) {
+        moveTo(word(l.cursor, forward), true);
+    } else if (event->matches(QKeySequence::SelectPreviousWord)) {
+        moveTo(word(l.cursor, -forward), true);
+    } else if (event->matches(QKeySequence::Delete)) {
+        if (editable) {
+            if (l.hasSelection())
+                deleteSelection();
+            else
+                replace(l.cursor, nextGrapheme(l.cursor), QString(), false);
+        }
+    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        if (editable) {
+            if (!l.hasSelection())
+                moveTo(nextWord(l.cursor), true);
+            deleteSelection();
+        }
+    } else if (event->matches(QKeySequence::DeleteStartOfWord)
+               || (event->key() == Qt::Key_Backspace
+                   && event->modifiers().testFlag(Qt::ControlModifier))) {
+        if (editable) {
+            if (!l.hasSelection())
+                moveTo(previousWord(l.cursor), true);
+            deleteSelection();
+        }
+    } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
+        if (editable) {
+            selectRange(0, end);
+            copyTo(QClipboard::Clipboard);
+            deleteSelection();
+        }
+    } else if (event->key() == Qt::Key_Backspace) {
+        // One character at a time, as the line edit does: a combining mark can go alone.
+        if (editable) {
+            if (l.hasSelection()) {
+                deleteSelection();
+            } else if (l.cursor > 0) {
+                int from = l.cursor - 1;
+                if (from > 0 && l.text.at(from).isLowSurrogate()
+                    && l.text.at(from - 1).isHighSurrogate())
+                    --from;
+                replace(from, l.cursor, QString(), false);
+            }
+        }
+    } else {
+        const QString typed = event->text();
+        const bool control = event->modifiers().testFlag(Qt::ControlModifier)
+                             && !event->modifiers().testFlag(Qt::AltModifier);
+        if (!editable || typed.isEmpty() || control || !typed.at(0).isPrint())
+            return false;
+        replaceSelection(typed, true);
+        return true;
+    }
+    // Undo may have handed the text back to the line edit.
+    if (m_long && m_long->hasSelection() && QGuiApplication::clipboard()->supportsSelection())
+        copyTo(QClipboard::Selection);
+    return true;
+}
+
+void ScoreBox::keyPressEvent(QKeyEvent *event)
+{
+    if (m_long) {
+        if (handleLongKey(event))
+            event->accept();
+        else
+            event->ignore();
+        return;
+    }
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        const bool selection = event->key() == Qt::Key_Insert
+                               && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    if (!isReadOnly() && event->matches(QKeySequence::Redo) && !isRedoAvailable()
+        && !m_redoIntoLong.empty()) {
+        redo();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        // The line edit's own undo and redo keep the long text's redo steps above them.
+        m_undoingInPlain = true;
+        QLineEdit::keyPressEvent(event);
+        m_undoingInPlain = false;
+        return;
+    }
+    const QString typed = event->text();
+    if (!isReadOnly() && !typed.isEmpty() && typed.at(0).isPrint()
+        && !event->modifiers().testFlag(Qt::ControlModifier) && wouldBeLong(typed.size())) {
+        const int cursor = cursorPosition();
+        const int anchor = hasSelectedText()
+                               ? (cursor == selectionStart() ? selectionEnd() : selectionStart())
+                               : cursor;
+        beginLongEditing(QLineEdit::text(), cursor, anchor);
+        replaceSelection(typed, true);
+        m_long->undo.back().fromPlain = true;
+        m_long->undo.back().typing = false;
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!m_long) {
+        if (isReadOnly() || !wouldBeLong(event->commitString().size())) {
+            QLineEdit::inputMethodEvent(event);
+            return;
+        }
+        const int cursor = cursorPosition();
+        beginLongEditing(QLineEdit::text(), cursor, cursor);
+        replaceSelection(event->commitString());
+        m_long->undo.back().fromPlain = true;
+        event->accept();
+        return;
+    }
+    LongEditing &l = *m_long;
+    if (!isReadOnly()) {
+        if (event->replacementLength() > 0) {
+            const int from = std::clamp(l.cursor + event->replacementStart(), 0,
+                                        int(l.text.size()));
+            const int to = std::clamp(from + event->replacementLength(), from, int(l.text.size()));
+            replace(from, to, event->commitString(), false);
+        } else if (!event->commitString().isEmpty()) {
+            replaceSelection(event->commitString(), true);
+        }
+    }
+    l.preedit = event->preeditString();
+    l.preeditCursor = int(l.preedit.size());
+    for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor)
+            l.preeditCursor = std::clamp(attribute.start, 0, int(l.preedit.size()));
+        else if (attribute.type == QInputMethodEvent::Selection)
+            selectRange(attribute.start, attribute.start + attribute.length);
+    }
+    changed();
+    event->accept();
+}
+
+QVariant ScoreBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (!m_long)
+        return QLineEdit::inputMethodQuery(query);
+    const LongEditing &l = *m_long;
+    const auto [from, to] = wholeCharacters(l.text, l.cursor - SurroundingReach,
+                                            l.cursor + SurroundingReach);
+    switch (query) {
+    case Qt::ImCursorRectangle:
+    case Qt::ImAnchorRectangle: {
+        const QRect area = textArea();
+        const int x = area.left() + qRound(l.cursorScreenX);
+        return QRect(x, area.top(), 1, area.height());
+    }
+    case Qt::ImSurroundingText:
+        return l.text.mid(from, to - from);
+    case Qt::ImCursorPosition:
+        return l.cursor - from;
+    case Qt::ImAnchorPosition:
+        return std::clamp(l.anchor, from, to) - from;
+    case Qt::ImCurrentSelection:
+        return l.text.mid(l.selectionStart(), l.selectionEnd() - l.selectionStart());
+    case Qt::ImTextBeforeCursor:
+        return l.text.mid(from, l.cursor - from);
+    case Qt::ImTextAfterCursor:
+        return l.text.mid(l.cursor, to - l.cursor);
+    case Qt::ImMaximumTextLength:
+        return QVariant();
+    default:
+        return QLineEdit::inputMethodQuery(query);
+    }
+}
+
+void ScoreBox::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::mousePressEvent(event);
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    if (m_tripleClick.isActive()
+        && (event->position().toPoint() - m_tripleClickPoint).manhattanLength()
+               < QApplication::startDragDistance()) {
+        selectRange(0, int(m_long->text.size()));
+    } else {
+        moveTo(positionAt(event->position().toPoint().x()),
+               event->modifiers().testFlag(Qt::ShiftModifier));
+        m_selecting = true;
+    }
+    event->accept();
+}
+
+void ScoreBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::mouseMoveEvent(event);
+        return;
+    }
+    if (m_selecting && event->buttons().testFlag(Qt::LeftButton))
+        moveTo(positionAt(event->position().toPoint().x()), true);
+    event->accept();
+}
+
+void ScoreBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool xSelection = QGuiApplication::clipboard()->supportsSelection();
+    if (!m_long) {
+        if (xSelection && event->button() == Qt::MiddleButton && !isReadOnly()) {
+            const QString clip = QGuiApplication::clipboard()->text(QClipboard::Selection);
+            if (wouldBeLong(clip.size())) {
+                deselect();
+                paste(QClipboard::Selection);
+                event->accept();
+                return;
+            }
+        }
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        m_selecting = false;
+        if (xSelection)
+            copyTo(QClipboard::Selection);
+    } else if (event->button() == Qt::MiddleButton && xSelection && !isReadOnly()) {
+        m_long->anchor = m_long->cursor;
+        paste(QClipboard::Selection);
+    }
+    event->accept();
+}
+
+void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        const QString &text = m_long->text;
+        const int at = positionAt(event->position().toPoint().x());
+        const auto wordCharacter = [&text](int i) {
+            return !text.at(i).isSpace() && !isWordSeparator(text.at(i));
+        };
+        int start = at;
+        int end = at;
+        while (start > 0 && wordCharacter(start - 1))
+            --start;
+        while (end < text.size() && wordCharacter(end))
+            ++end;
+        selectRange(start, end);
+        if (QGuiApplication::clipboard()->supportsSelection())
+            copyTo(QClipboard::Selection);
+        m_tripleClickPoint = event->position().toPoint();
+        m_tripleClick.start(QApplication::doubleClickInterval(), this);
+    }
+    event->accept();
+}
+
+void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = nullptr;
+    if (!m_long) {
+        // The line edit's own menu; only its Paste goes through the box, which may have to
+        // take over the text.
+        menu = createStandardContextMenu();
+        const QString pasteText = translated("&Paste");
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(pasteText)) {
+                disconnect(action, &QAction::triggered, nullptr, nullptr);
+                connect(action, &QAction::triggered, this,
+                        [this] { paste(QClipboard::Clipboard); });
+            }
+        }
+    } else {
+        const LongEditing &l = *m_long;
+        const bool editable = !isReadOnly();
+        menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("qt_edit_menu"));
+        const auto add = [this, menu](const QString &text, bool enabled, auto slot) {
+            QAction *action = menu->addAction(text);
+            action->setEnabled(enabled);
+            connect(action, &QAction::triggered, this, slot);
+        };
+        if (editable) {
+            add(withShortcut("&Undo", QKeySequence::Undo), !l.undo.empty(), [this] { undo(); });
+            add(withShortcut("&Redo", QKeySequence::Redo), !l.redo.empty(), [this] { redo(); });
+            menu->addSeparator();
+            add(withShortcut("Cu&t", QKeySequence::Cut), l.hasSelection(), [this] { cut(); });
+        }
+        add(withShortcut("&Copy", QKeySequence::Copy), l.hasSelection(),
+            [this] { copyTo(QClipboard::Clipboard); });
+        if (editable) {
+            add(withShortcut("&Paste", QKeySequence::Paste),
+                !QGuiApplication::clipboard()->text().isEmpty(),
+                [this] { paste(QClipboard::Clipboard); });
+            add(translated("Delete"), l.hasSelection(), [this] { deleteSelection(); });
+        }
+        menu->addSeparator();
+        add(withShortcut("Select All", QKeySequence::SelectAll),
+            l.selectionStart() > 0 || l.selectionEnd() < l.text.size(),
+            [this] { selectRange(0, int(m_long->text.size())); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void ScoreBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::dragEnterEvent(event);
+        return;
+    }
+    if (!isReadOnly() && event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void ScoreBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::dragMoveEvent(event);
+        return;
+    }
+    if (!isReadOnly() && event->mimeData()->hasText()) {
+        event->acceptProposedAction();
+        moveTo(positionAt(event->position().toPoint().x()), false);
+    }
+}
+
+void ScoreBox::dropEvent(QDropEvent *event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (isReadOnly() || dropped.isNull()) {
+        if (!m_long)
+            QLineEdit::dropEvent(event);
+        return;
+    }
+    if (!m_long) {
+        if (!wouldBeLong(dropped.size())) {
+            QLineEdit::dropEvent(event);
+            return;
+        }
+        const int at = cursorPositionAt(event->position().toPoint());
+        beginLongEditing(QLineEdit::text(), at, at);
+        replaceSelection(dropped);
+        m_long->undo.back().fromPlain = true;
+    } else {
+        moveTo(positionAt(event->position().toPoint().x()), false);
+        replaceSelection(dropped);
+    }
+    event->acceptProposedAction();
+}
+
+void ScoreBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!m_long)
+        return;
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+         || reason == Qt::ShortcutFocusReason)
+        && !m_long->hasSelection())
+        selectRange(0, int(m_long->text.size()));
+    restartBlinking();
+    update();
+}
+
+void ScoreBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!m_long)
+        return;
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        m_long->anchor = m_long->cursor;
+    m_blink.stop();
+    changed();
+}
+
+void ScoreBox::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_blink.timerId()) {
+        m_blinkOn = !m_blinkOn;
+        update();
+    } else if (event->timerId() == m_tripleClick.timerId()) {
+        m_tripleClick.stop();
+    } else {
+        QLineEdit::timerEvent(event);
+    }
+}
+
+void ScoreBox::restartBlinking()
+{
+    m_blinkOn = true;
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (m_long && hasFocus() && !isReadOnly() && flashTime >= 2)
+        m_blink.start(flashTime / 2, this);
+    else
+        m_blink.stop();
+}
+
+void ScoreBox::changed()
+{
+    ++m_long->revision;
+    restartBlinking();
+    update();
+}
+
+QRect ScoreBox::textArea() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    area = area.marginsRemoved(textMargins());
+    return area.adjusted(HorizontalMargin, 0, -HorizontalMargin, 0);
+}
+
+const QTextLayout &ScoreBox::visibleLayout() const
+{
+    LongEditing &l = *m_long;
+    if (l.layoutRevision == l.revision)
+        return l.layout;
+    const auto [from, to] = wholeCharacters(l.text, l.cursor - Reach, l.cursor + Reach);
+    l.layoutStart = from;
+    l.layoutEnd = to;
+    QString shown = l.text.mid(from, to - from);
+    shown.insert(l.cursor - from, l.preedit);
+    // As the line edit shows them: control characters as blanks, not as missing glyphs.
+    for (QChar &c : shown) {
+        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    l.layout.setText(shown);
+    l.layout.setFont(font());
+    QTextOption option;
+    option.setTextDirection(layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    l.layout.setTextOption(option);
+    QList<QTextLayout::FormatRange> formats;
+    if (l.hasSelection()) {
+        QTextLayout::FormatRange selection;
+        selection.start = l.layoutIndex(l.selectionStart());
+        selection.length = l.layoutIndex(l.selectionEnd()) - selection.start;
+        selection.format.setBackground(palette().brush(QPalette::Highlight));
+        selection.format.setForeground(palette().brush(QPalette::HighlightedText));
+        formats << selection;
+    }
+    if (!l.preedit.isEmpty()) {
+        QTextLayout::FormatRange preedit;
+        preedit.start = l.cursor - from;
+        preedit.length = int(l.preedit.size());
+        preedit.format.setFontUnderline(true);
+        formats << preedit;
+    }
+    l.layout.setFormats(formats);
+    l.layout.beginLayout();
+    l.layout.createLine();
+    l.layout.endLayout();
+    l.layoutRevision = l.revision;
+    return l.layout;
+}
+
+qreal ScoreBox::cursorX() const
+{
+    const QTextLayout &layout = visibleLayout();
+    return layout.lineAt(0).cursorToX(m_long->layoutIndex(m_long->cursor) + m_long->preeditCursor);
+}
+
+void ScoreBox::scrollToCursor()
+{
+    LongEditing &l = *m_long;
+    const QTextLine line = visibleLayout().lineAt(0);
+    const qreal width = textArea().width();
+    const qreal cursor = cursorX();
+    // Keep the cursor where it was on screen, but on screen.
+    qreal offset = l.cursorScreenX - cursor;
+    offset = std::clamp(offset, -cursor, width - 1 - cursor);
+    const qreal natural = line.naturalTextWidth();
+    const bool atStart = l.layoutStart == 0;
+    const bool atEnd = l.layoutEnd == l.text.size();
+    if (atEnd && natural + offset < width - 1)
+        offset = width - 1 - natural; // no room left empty after the text's end
+    if (atStart && (offset > 0 || (atEnd && natural < width)))
+        offset = 0; // nor before its start
+    l.offset = offset;
+    l.cursorScreenX = cursor + offset;
+}
+
+int ScoreBox::positionAt(int x)
+{
+    // Where the text is drawn now, even if it has not been painted since it changed.
+    scrollToCursor();
+    const QTextLine line = visibleLayout().lineAt(0);
+    const int index = line.xToCursor(x - textArea().left() - m_long->offset);
+    return m_long->textPosition(index);
+}
+
+void ScoreBox::paintEvent(QPaintEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect area = textArea();
+    painter.setClipRect(area);
+
+    const QTextLayout &layout = visibleLayout();
+    scrollToCursor();
+    const QTextLine line = layout.lineAt(0);
+    const QFontMetricsF metrics(font());
+    const qreal top = area.top() + (area.height() - metrics.height() + 1) / 2
+                      - (line.ascent() - metrics.ascent());
+    const QPointF origin(area.left() + m_long->offset, top);
+    painter.setPen(palette().text().color());
+    layout.draw(&painter, origin);
+    if (hasFocus() && m_blinkOn && !isReadOnly()) {
+        const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
+        layout.drawCursor(&painter, origin,
+                          m_long->layoutIndex(m_long->cursor) + m_long->preeditCursor, width);
+    }
+}
+
+} // namespace peerwise

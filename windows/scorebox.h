@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QString>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
+
+namespace peerwise {
+
+// The score box: a line edit that takes any text, of any length, and stays quick to use.
+//
+// The toolkit's line edit lays out and shapes its whole text on every change and measures it
+// again on every repaint (each cursor blink): a pasted megabyte costs from a tenth of a second
+// to seconds per event, and 40 to 100 bytes of memory per character. So a text of up to
+// LongText characters is the toolkit's line edit as it is, and a longer one (only a paste, a
+// drop or an input method can bring one) is edited by the box itself: it keeps the text, the
+// cursor, the selection and the undo history, and lays out only the stretch of text around the
+// cursor that can be seen. The editing keys, the mouse, the clipboard and the X selection, the
+// context menu, drops and input methods work on the whole text as the line edit's do.
+//
+// text() and setText() hide QLineEdit's: through a QLineEdit pointer, a long text is not seen.
+class ScoreBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    // Longer texts are edited by the box itself. The toolkit's line edit answers in a few
+    // milliseconds up to here, whatever the text.
+    static constexpr qsizetype LongText = 16384;
+
+    explicit ScoreBox(QWidget *parent = nullptr);
+    ~ScoreBox() override;
+
+    // The whole text, however long.
+    QString text() const;
+    // Sets the text and starts the undo history afresh, as QLineEdit::setText does.
+    void setText(const QString &text);
+    // Whether the box edits the text itself (it is longer than LongText, or was when the
+    // current editing began).
+    bool isEditingLongText() const { return m_long != nullptr; }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    struct LongEditing;
+    struct Edit;
+
+    // Plain mode: would this replacement of the selection (or insertion at the cursor) make
+    // the text long? Then it is done in long mode.
+    bool wouldBeLong(qsizetype inserted) const;
+    void beginLongEditing(const QString &text, int cursor, int anchor);
+    void endLongEditing();
+
+    // Long mode.
+    void replaceSelection(const QString &inserted, bool typing = false);
+    void replace(int from, int to, const QString &inserted, bool typing);
+    void moveTo(int position, bool select);
+    void selectRange(int anchor, int cursor);
+    void undo();
+    void redo();
+    void copyTo(QClipboard::Mode mode) const;
+    void paste(QClipboard::Mode mode);
+    void cut();
+    void deleteSelection();
+    bool handleLongKey(QKeyEvent *event);
+    int nextGrapheme(int position) const;
+    int previousGrapheme(int position) const;
+    int nextWord(int position) const;
+    int previousWord(int position) const;
+    QRect textArea() const;
+    // The visible stretch around the cursor, laid out; kept until the text or cursor moves.
+    const QTextLayout &visibleLayout() const;
+    int positionAt(int x);
+    qreal cursorX() const;
+    void scrollToCursor();
+    void changed();
+    void restartBlinking();
+
+    std::unique_ptr<LongEditing> m_long;
+    // Undo steps that were undone back into plain editing, kept while the plain text stands.
+    std::vector<Edit> m_redoIntoLong;
+    QBasicTimer m_blink;
+    QBasicTimer m_tripleClick;
+    QPoint m_tripleClickPoint;
+    bool m_blinkOn = true;
+    bool m_selecting = false;
+    bool m_undoingInPlain = false;
+};
+
+} // namespace peerwise
