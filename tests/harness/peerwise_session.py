@@ -566,6 +566,11 @@ class Session:
         self._helpers.append((name, process))
         return process
 
+    def start_helper(self, name, argv, **kwargs):
+        """Starts a program the test needs beside the one under test (a screen reader, say),
+        with this session's environment; stop() ends it. What it says goes to log(name)."""
+        return self._spawn(name, argv, **kwargs)
+
     def log(self, name):
         try:
             with open(os.path.join(self.folder or "", "%s.log" % name), "rb") as log:
