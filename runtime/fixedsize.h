@@ -4,14 +4,11 @@ class QWidget;
 
 namespace peerwise {
 
-// Keeps a fixed-size window at its size: a maximise or full-screen state that the desktop
-// puts on it anyway (a title bar button drawn by the toolkit, a compositor's shortcut) is
-// handed back at once, and nothing in the window changes.
-//
-// Under Wayland the compositor dictates a maximised window's size, and a client whose
-// surface then differs from it is cut off. So while the compositor holds the window
-// maximised, the window paints nothing and so sends it no surface; it paints again once the
-// compositor has taken the window back to normal.
+// Keeps a fixed-size top-level window at its size: a maximised or full-screen state that the
+// desktop puts on it anyway (a title bar button the toolkit draws, a compositor's shortcut) is
+// handed back at once, and nothing in the window changes. Under Wayland, where a compositor
+// may end a client whose maximised window keeps its own size, the window also never shows a
+// maximised picture of the wrong size (see fixedsize.cpp).
 void KeepFixedSize(QWidget *window);
 
 } // namespace peerwise
