@@ -203,13 +203,15 @@ class Listener:
         box = self.session.wait_for(
             lambda windows: next((w for w in windows if w.id != self.main.id), None),
             "the warning box")
-        self.session.key(box, "Return")
+        # Closed, and the program ended, from the frames rather than with keys: Qt's bridge
+        # copies every key for a screen reader that listens to keys, and loses the copy of a
+        # key let go after its window has gone, which the sanitizer build reports as a leak.
+        self.session.x.request_close(box.id)
         self.session.wait_for(lambda windows: all(w.id == self.main.id for w in windows),
                               "the warning box gone")
-
-        self.press("Alt+X", "alt+x")
-        status = self.session.wait_for_exit("Exit")
-        check(status == 0, "Exit ended the program with status %s" % status)
+        self.session.x.request_close(self.main.id)
+        status = self.session.wait_for_exit("closing the main window")
+        check(status == 0, "closing the main window ended the program with status %s" % status)
         self.session.finish_run()
 
 
@@ -233,7 +235,7 @@ def main():
         print("FAIL: %s" % failure, file=sys.stderr)
         if listener is not None and listener.orca is not None:
             print("Orca's last lines:\n" + listener.orca.tail(), file=sys.stderr)
-            print("the program said:\n" + session.output()[-2000:], file=sys.stderr)
+            print("the program said:\n" + session.output()[-30000:], file=sys.stderr)
         return 1
     except Exception:  # noqa: BLE001
         traceback.print_exc()

@@ -667,7 +667,7 @@ def main():
         print("FAIL: %s" % failure, file=sys.stderr)
         if run is not None:
             run.save("failure")
-            print("the program said:\n%s" % session.output()[-3000:], file=sys.stderr)
+            print("the program said:\n%s" % session.output()[-30000:], file=sys.stderr)
         session.print_logs()
         return 1
     except Exception:  # noqa: BLE001
