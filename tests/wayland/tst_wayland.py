@@ -29,7 +29,6 @@ import re
 import shutil
 import signal
 import sys
-import time
 import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
@@ -546,14 +545,14 @@ class Run:
         return about
 
     def run1(self):
-        process = self.start()
+        self.start()
         main = self.wait_main()
         self.screen.picture()
         self.save("main")
         before = self.check_with_details(main)
         self.stretches(before)
 
-        about = self.about("after the check")
+        self.about("after the check")
         rect, picture = self.screen.settled(self.framed(ABOUT_SIZE), "the About window")
         self.check_button_drawn(rect, 1, "maximise")
         self.screen.click(*self.button_centre(rect, 1))
