@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "fixedsize.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +33,7 @@ void Form::show()
         m_window = load();
         Q_ASSERT(m_window);
         m_window->installEventFilter(this);
+        KeepFixedSize(m_window);
         place(m_window);
     }
     m_window->show();

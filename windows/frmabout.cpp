@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace peerwise {
 
@@ -72,6 +73,12 @@ void frmAbout::place(QWidget *window)
     QSize decorations;
     if (Forms::exists<frmThisForm>() && frmThisForm::instance().window()) {
         const QWidget *main = frmThisForm::instance().window();
+        // Under Wayland the compositor places every window; one that places a child window
+        // over its parent still puts this one here.
+        if (QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"))) {
+            window->winId();
+            window->windowHandle()->setTransientParent(main->windowHandle());
+        }
         over = main->frameGeometry();
         decorations = main->frameGeometry().size() - main->size();
     } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -1,7 +1,9 @@
 #include "frmthisform.h"
 
+#include "announcement.h"
 #include "centredframe.h"
 #include "controls.h"
+#include "currentrowreader.h"
 #include "dates.h"
 #include "frmabout.h"
 #include "inkonwhite.h"
@@ -71,6 +73,7 @@ FormWindow *frmThisForm::load()
     m_lstResult->setSortingEnabled(false);
     m_lstResult->setUniformItemSizes(true);
     m_lstResult->setAccessibleName(QStringLiteral("Ranks ahead"));
+    new CurrentRowReader(m_lstResult);
     UseInkOnWhite(m_lstResult);
     m_cmbOk = makeButton(window, "cmbOk", QStringLiteral("&Check"),
                          TwipsRect(240, 3360, 1815, 375));
@@ -154,6 +157,7 @@ void frmThisForm::cmbOk_Click()
 
     m_standing = UpdateStanding(m_standing, score.value());
     m_lblDisplayStanding->setText(MakeStatusLine(m_standing));
+    Announce(m_lblDisplayStanding, m_lblDisplayStanding->text());
     if (m_optViewDetails->checkState() != Qt::Checked)
         return;
 
@@ -168,13 +172,15 @@ void frmThisForm::cmbOk_Click()
 
 void frmThisForm::cmbReset_Click()
 {
+    // The focus goes first: a screen reader then announces the score box, instead of losing
+    // its place with the list's rows or taking the box's emptying for its focus.
+    m_txtCurrentScore->setFocus();
     m_lstResult->clear();
     m_cmbOk->setEnabled(true);
     m_lblDisplayStanding->setText(QStringLiteral("Status:"));
     // Setting the text starts the box's undo history afresh; clear() would record the removal
     // in it, and that history only ever grows: every Check/Reset cycle made the window bigger.
     m_txtCurrentScore->setText(QString());
-    m_txtCurrentScore->setFocus();
     m_optViewDetails->setCheckState(Qt::Unchecked);
 }
 

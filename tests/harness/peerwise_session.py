@@ -447,6 +447,10 @@ def read_ppm(data):
 
 # --- the session ---------------------------------------------------------------------------
 
+# The colour weston fills its screen with where no window is.
+WESTON_BACKGROUND = (0x20, 0x40, 0x60)
+
+
 class SetupError(Failure):
     """The private desktop could not be brought up (not a fault of the program)."""
 
@@ -571,6 +575,11 @@ class Session:
         must not count); it ends with the session."""
         return self._spawn(name, argv)
 
+    def start_helper(self, name, argv, **kwargs):
+        """Starts a program the test needs beside the one under test (a screen reader, say),
+        with this session's environment; stop() ends it. What it says goes to log(name)."""
+        return self._spawn(name, argv, **kwargs)
+
     def log(self, name):
         try:
             with open(os.path.join(self.folder or "", "%s.log" % name), "rb") as log:
@@ -585,6 +594,23 @@ class Session:
             if text:
                 print("--- %s said:\n%s" % (name, text[-3000:]), file=sys.stderr)
 
+    # Under a nested compositor the X screen reaches this far below the compositor's screen:
+    # a pointer resting there is off every window, and the compositor draws none.
+    POINTER_REST_HEIGHT = 16
+
+    @property
+    def x_screen(self):
+        extra = self.POINTER_REST_HEIGHT if self.wayland else 0
+        return (self.screen[0], self.screen[1] + extra)
+
+    def rest_pointer(self):
+        """Moves the pointer where it touches no window of the program: under a nested
+        compositor, off the compositor's screen; otherwise the screen's far corner."""
+        if self.wayland:
+            self.xdotool("mousemove", "--sync", 0, self.x_screen[1] - 1)
+        else:
+            self.xdotool("mousemove", "--sync", self.screen[0] - 1, self.screen[1] - 1)
+
     def _start_xvfb(self):
         _needs("Xvfb", "xvfb")
         reader, writer = os.pipe()
@@ -593,7 +619,7 @@ class Session:
             # -noreset: by default the server resets when its last client leaves, and a
             # client connecting during the reset is refused.
             self._spawn("Xvfb", ["Xvfb", "-displayfd", str(writer), "-screen", "0",
-                                 "%dx%dx24" % self.screen, "-nolisten", "tcp", "-noreset"],
+                                 "%dx%dx24" % self.x_screen, "-nolisten", "tcp", "-noreset"],
                         pass_fds=(writer,))
         finally:
             os.close(writer)
@@ -661,14 +687,35 @@ class Session:
     def _start_weston(self):
         _needs("weston", "weston")
         self.wayland_display = "wayland-peerwise"
+        # weston's own defaults, but a plain background (WESTON_BACKGROUND) and no panel, so
+        # a screenshot shows the clients' windows on one colour; no animations, so a picture
+        # is final once painted; and no on-screen keyboard popping up over a text box.
+        config = os.path.join(self.folder, "weston.ini")
+        with open(config, "w") as out:
+            out.write("[shell]\nbackground-color=0xff%02x%02x%02x\npanel-position=none\n"
+                      "animation=none\nclose-animation=none\nstartup-animation=none\n"
+                      "locking=false\n[input-method]\npath=\n" % WESTON_BACKGROUND)
         self._spawn("weston", ["weston", "--backend=x11-backend.so", "--socket="
                                + self.wayland_display, "--width=%d" % self.screen[0],
                                "--height=%d" % self.screen[1], "--idle-time=0",
-                               "--no-config"])
+                               "--config=" + config])
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], self.wayland_display)
         self.wait_until(lambda: os.path.exists(socket), "weston opening its socket",
                         timeout=self.START_TIMEOUT, watch_program=False)
         self.env["WAYLAND_DISPLAY"] = self.wayland_display
+
+    def compositor_window(self):
+        """The nested compositor's screen: its window on the X server (wayland=True). Keys
+        sent to it reach the Wayland window that has the compositor's keyboard focus, clicks
+        the one under the pointer, and its picture is everything the compositor shows."""
+        check(self.wayland, "the session was started without a Wayland compositor")
+        for wid in self.x.children(self.x.root):
+            fmt, value = self.x.property(wid, "WM_CLASS")
+            if fmt == 8 and b"Weston Compositor" in value.split(b"\0"):
+                attributes = XWindowAttributes()
+                if self.x.lib.XGetWindowAttributes(self.x.dpy, wid, ctypes.byref(attributes)):
+                    return self.x.describe_window(wid, attributes)
+        raise SetupError("weston's window is not on the X server")
 
     def atspi(self):
         """The Atspi module, connected to this session's accessibility bus. The client

@@ -1,0 +1,148 @@
+#include "fixedsize.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace peerwise {
+
+namespace {
+
+constexpr Qt::WindowStates Stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
+}
+
+// A Wayland compositor that maximises a window tells it the size to take, and ends a client
+// whose surface then has any other size. The toolkit answers such a request at once, before
+// the program hears of it, and keeps a fixed-size window at its size. So:
+// - when the toolkit's own title bar asks to be maximised, the size limits are lifted before
+//   the request leaves, the window takes the compositor's size for a moment, and is asked
+//   back to normal, where it takes its own size again;
+// - when the compositor maximises the window unasked (a keyboard shortcut), the answer has
+//   gone out at the fixed size already: the window paints nothing, so sends no surface at
+//   that size, and is unmapped and mapped again, which brings it back as a new, normal
+//   window of its own size.
+// A full-screen window may be smaller than the screen, so that state is only handed back.
+class FixedSizeKeeper : public QObject
+{
+public:
+    explicit FixedSizeKeeper(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+        watch();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show)
+            watch();
+        else if (watched == m_handle && event->type() == QEvent::WindowStateChange
+                 && event->spontaneous())
+            stateReported();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The window handle exists once the widget has been shown.
+    void watch()
+    {
+        QWindow *handle = m_window->windowHandle();
+        if (!handle || handle == m_handle)
+            return;
+        m_handle = handle;
+        handle->installEventFilter(this);
+        // Direct: when the toolkit's title bar asks for a state, this runs before the request
+        // leaves the program.
+        connect(handle, &QWindow::windowStateChanged, this, &FixedSizeKeeper::stateAsked);
+    }
+
+    bool isFixed() const { return m_lifted || m_window->minimumSize() == m_window->maximumSize(); }
+
+    void stateAsked(Qt::WindowState state)
+    {
+        if (state != Qt::WindowMaximized || !onWayland() || m_lifted || !isFixed())
+            return;
+        m_size = m_window->size();
+        m_lifted = true;
+        m_window->setMinimumSize(0, 0);
+        m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The toolkit reports a state the compositor has set at once after this signal; a
+        // state the title bar asked for comes back only after a round trip.
+        m_asking = true;
+        QTimer::singleShot(0, this, [this] { m_asking = false; });
+    }
+
+    // What the window system reports is the state the window is in now.
+    void stateReported()
+    {
+        const Qt::WindowStates states = m_handle->windowStates();
+        if (!(states & Stretched)) {
+            // Back to normal: the window has its own size again.
+            m_remapped = false;
+            if (m_lifted) {
+                m_lifted = false;
+                m_window->setFixedSize(m_size);
+            }
+            return;
+        }
+        if (!isFixed())
+            return;
+        if (states.testFlag(Qt::WindowMaximized) && onWayland() && (!m_lifted || m_asking)) {
+            // Maximised at the fixed size: nothing may be painted until the window is new.
+            if (!m_holding && !m_remapped) {
+                m_holding = true;
+                m_window->setUpdatesEnabled(false);
+                QTimer::singleShot(0, this, &FixedSizeKeeper::remap);
+            }
+            return;
+        }
+        QTimer::singleShot(0, this, &FixedSizeKeeper::backToNormal);
+    }
+
+    void backToNormal()
+    {
+        if (m_handle && (m_handle->windowStates() & Stretched))
+            m_handle->setWindowStates(m_handle->windowStates() & ~Stretched);
+    }
+
+    void remap()
+    {
+        if (m_lifted) {
+            m_lifted = false;
+            m_window->setFixedSize(m_size);
+        }
+        // Should the compositor maximise every new window, it is not fought twice in a row.
+        m_remapped = true;
+        m_window->setWindowState(m_window->windowState() & ~Stretched);
+        backToNormal();
+        m_window->hide();
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+        m_holding = false;
+        m_window->setUpdatesEnabled(true);
+    }
+
+    QWidget *m_window;
+    QPointer<QWindow> m_handle;
+    QSize m_size;
+    bool m_lifted = false;
+    bool m_asking = false;
+    bool m_holding = false;
+    bool m_remapped = false;
+};
+
+} // namespace
+
+void KeepFixedSize(QWidget *window)
+{
+    new FixedSizeKeeper(window);
+}
+
+} // namespace peerwise

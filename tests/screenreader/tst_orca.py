@@ -1,0 +1,258 @@
+#!/usr/bin/env python3
+"""Peerwise read by a real screen reader: Orca, as Debian ships it.
+
+The program runs in the harness's private X server with its own session and accessibility
+buses; Orca runs beside it on the same buses, with settings of its own (no speech server: what
+it would say goes to its debug log as "SPEECH OUTPUT" lines, and no sound is made). The test
+presses real keys, as a blind user would, and listens to what Orca says after each:
+
+- the main window's focus moves (Tab) are read;
+- a check (Alt+C) is answered with the new status line, "Status: Knight 1" for 100;
+- tabbing into the list reads its current row, the first, and Down then reads the second;
+- Reset (Alt+R) from the list announces the score box it puts the focus in;
+- a refused score's message box is read with both its lines;
+- and the program still ends with status 0.
+
+Orca's debug log goes to a pseudo-terminal the test reads, so that each line arrives as Orca
+writes it (to a file, Python would hold it back in a buffer). Exits with 77 (skipped) where
+Orca is not installed; everything else that goes wrong fails.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import signal
+import sys
+import threading
+import traceback
+import tty
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+import peerwise_session as harness  # noqa: E402
+from peerwise_session import Failure, SetupError, check  # noqa: E402
+
+SKIPPED = 77
+
+PROGRAM_NAME = "Peerwise v2.1"
+MAIN_SIZE = (281, 293)
+# Orca is slow to start and slower under the sanitizers; each wait ends as soon as it is met.
+HEARING_TIMEOUT = 90
+
+# SPEECH OUTPUT: 'what is said' and the voice it is said in: {'established': False}. What is
+# said may run over several lines.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{[^{}\n]*\}$", re.S | re.M)
+READY = "ORCA: Startup complete notification made"
+
+
+class Orca:
+    """A running Orca and everything it has said so far."""
+
+    def __init__(self, session):
+        self.session = session
+        self.lines = []
+        self.lock = threading.Lock()
+        self.heard_from = 0  # what() and hear() look at what was said from here on
+        folder = os.path.join(session.folder, "orca")
+        os.makedirs(folder)
+        # Orca's own settings file: speech on, but no speech server, so nothing is sounded and
+        # every utterance is still logged; no braille, no sounds.
+        settings = {
+            "general": {"enableSpeech": True, "speechServerFactory": "", "enableBraille": False,
+                        "enableSound": False, "startingProfile": ["Default", "default"]},
+            "profiles": {"default": {"profile": ["Default", "default"]}},
+            "pronunciations": {},
+            "keybindings": {},
+        }
+        with open(os.path.join(folder, "user-settings.conf"), "w") as out:
+            json.dump(settings, out)
+        self.log_path = os.path.join(folder, "debug.log")
+        self.master, slave = os.openpty()
+        tty.setraw(slave)
+        self.slave = slave
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        self.process = session.start_helper(
+            "orca", ["orca", "--user-prefs", folder, "--debug-file", os.ttyname(slave)])
+
+    def _read(self):
+        pending = b""
+        with open(self.log_path, "wb") as log:
+            while True:
+                try:
+                    chunk = os.read(self.master, 65536)
+                except OSError:
+                    return
+                if not chunk:
+                    return
+                log.write(chunk)
+                log.flush()
+                pending += chunk
+                *complete, pending = pending.split(b"\n")
+                with self.lock:
+                    self.lines.extend(line.decode(errors="replace") for line in complete)
+
+    def close(self):
+        for fd in (self.slave, self.master):
+            try:
+                os.close(fd)
+            except OSError:
+                pass
+
+    def said(self):
+        """Everything Orca has spoken since the last mark()."""
+        with self.lock:
+            text = "\n".join(self.lines[self.heard_from:])
+        return [m.group(1) for m in SPEECH.finditer(text)]
+
+    def mark(self):
+        with self.lock:
+            self.heard_from = len(self.lines)
+
+    def wait_ready(self):
+        def ready():
+            if self.process.poll() is not None:
+                raise SetupError("Orca ended at its start (status %s): %s"
+                                 % (self.process.returncode, self.tail()))
+            with self.lock:
+                return any(READY in line for line in self.lines)
+        self.session.wait_until(ready, "Orca starting", timeout=HEARING_TIMEOUT,
+                                watch_program=False)
+
+    def hear(self, what, pattern):
+        """Waits until Orca has said something matching pattern (a regular expression) since
+        the last mark(); returns that utterance."""
+        wanted = re.compile(pattern)
+
+        def heard():
+            if self.process.poll() is not None:
+                raise Failure("Orca ended (status %s)" % self.process.returncode)
+            return next((s for s in self.said() if wanted.search(s)), None)
+        try:
+            return self.session.wait_until(heard, "Orca saying " + what,
+                                           timeout=HEARING_TIMEOUT)
+        except Failure as failure:
+            raise Failure("%s; it said: %r" % (failure, self.said())) from None
+
+    def tail(self):
+        with self.lock:
+            return "\n".join(self.lines[-40:])
+
+
+class Listener:
+    def __init__(self, session, binary):
+        self.session = session
+        self.binary = binary
+        self.orca = None
+        self.main = None
+        self.heard = []  # (after what, what Orca said), for the report
+
+    def press(self, what, *keys):
+        """Presses keys on the main window after marking where Orca's speech starts."""
+        self.orca.mark()
+        self.session.key(self.main, *keys)
+
+    def expect(self, after, what, pattern):
+        utterance = " ".join(self.orca.hear(what, pattern).split())
+        self.heard.append((after, utterance))
+        print("ok: after %s Orca says %r" % (after, utterance), flush=True)
+        return utterance
+
+    def run(self):
+        self.orca = Orca(self.session)
+        self.orca.wait_ready()
+        self.orca.mark()
+        self.session.start_program([self.binary])
+        self.main = self.session.wait_for(
+            lambda windows: next((w for w in windows if w.name == PROGRAM_NAME
+                                  and w.size == MAIN_SIZE), None), "the main window")
+        self.expect("the main window shows", "the score box that has the focus",
+                    r"^Current score: text")
+
+        self.orca.mark()
+        self.session.type_text(self.main, "100")
+        self.orca.hear("the last digit typed", r"^0 ?$")
+        for name in ("Check push button", "Reset push button", "Exit push button",
+                     "Show details check box not checked"):
+            self.press("Tab", "Tab")
+            self.expect("Tab", name, "^" + re.escape(name))
+        self.press("Space", "space")
+        self.expect("Space", "the box ticked", r"^checked")
+
+        self.press("Alt+C", "alt+c")
+        self.expect("Alt+C (Check of 100)", "the new status line", r"Status: Knight 1")
+
+        self.press("Tab into the list", "Tab")
+        self.expect("Tab into the list", "the list", r"^Ranks ahead")
+        self.expect("Tab into the list", "its first row, the current one",
+                    r"^\d+/\d+/\d{4}; Knight 2; 40 pts; 120 flowers")
+        self.press("Down", "Down")
+        self.expect("Down", "the second row", r"^\d+/\d+/\d{4}; Knight 3; 105 pts; 315 flowers")
+
+        self.press("Alt+R (Reset from the list)", "alt+r")
+        self.expect("Alt+R (Reset from the list)", "the score box now focused",
+                    r"^Current score: text")
+
+        self.orca.mark()
+        self.session.type_text(self.main, "0")
+        self.orca.hear("the zero typed", r"^0 ?$")
+        self.press("Alt+C (Check of 0)", "alt+c")
+        self.expect("Alt+C (Check of 0)", "the refusal's message box with both its lines",
+                    r"The item cannot be processed\.\s+Please input a correct numeric format\.")
+        box = self.session.wait_for(
+            lambda windows: next((w for w in windows if w.id != self.main.id), None),
+            "the warning box")
+        # Closed, and the program ended, from the frames rather than with keys: Qt's bridge
+        # copies every key for a screen reader that listens to keys, and loses the copy of a
+        # key let go after its window has gone, which the sanitizer build reports as a leak.
+        self.session.x.request_close(box.id)
+        self.session.wait_for(lambda windows: all(w.id == self.main.id for w in windows),
+                              "the warning box gone")
+        self.session.x.request_close(self.main.id)
+        status = self.session.wait_for_exit("closing the main window")
+        check(status == 0, "closing the main window ended the program with status %s" % status)
+        self.session.finish_run()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--keep-log", help="where to keep Orca's debug log")
+    arguments = parser.parse_args()
+    if shutil.which("orca") is None:
+        print("SKIPPED: Orca is not installed (Debian package orca)")
+        return SKIPPED
+
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
+    session = harness.Session(accessibility=True)
+    listener = None
+    try:
+        session.start()
+        listener = Listener(session, os.path.abspath(arguments.binary))
+        listener.run()
+    except Failure as failure:
+        print("FAIL: %s" % failure, file=sys.stderr)
+        if listener is not None and listener.orca is not None:
+            print("Orca's last lines:\n" + listener.orca.tail(), file=sys.stderr)
+            print("the program said:\n" + session.output()[-30000:], file=sys.stderr)
+        return 1
+    except Exception:  # noqa: BLE001
+        traceback.print_exc()
+        print("FAIL: the test itself broke down", file=sys.stderr)
+        return 1
+    finally:
+        if arguments.keep_log and listener is not None and listener.orca is not None:
+            shutil.copyfile(listener.orca.log_path, arguments.keep_log)
+        session.stop()
+        if listener is not None and listener.orca is not None:
+            listener.orca.close()
+    print("What Orca said:")
+    for after, utterance in listener.heard:
+        print("  after %s: %r" % (after, utterance))
+    print("PASS: Orca speaks every result of Peerwise")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,77 @@
+// The fixed-size windows hand back a maximised or full-screen state that the window system
+// puts on them, as a title bar button or a desktop shortcut would, and keep their size and
+// everything in them. (Under Wayland the compositor's side of it is tests/wayland.)
+
+#include "widgettesthelpers.h"
+
+#include <QWindow>
+
+using namespace peerwise;
+using namespace peerwise::testing;
+
+class TestFixedSize : public QObject
+{
+    Q_OBJECT
+
+    Forms m_forms;
+
+private slots:
+    void initTestCase() { setUpAsTheProgram(); }
+    void cleanup() { Forms::registry().destroyAll(); }
+
+    void stretchHandedBack_data();
+    void stretchHandedBack();
+};
+
+void TestFixedSize::stretchHandedBack_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<Qt::WindowState>("state");
+
+    QTest::newRow("main window maximised") << false << Qt::WindowMaximized;
+    QTest::newRow("main window full screen") << false << Qt::WindowFullScreen;
+    QTest::newRow("About window maximised") << true << Qt::WindowMaximized;
+    QTest::newRow("About window full screen") << true << Qt::WindowFullScreen;
+}
+
+void TestFixedSize::stretchHandedBack()
+{
+    QFETCH(bool, about);
+    QFETCH(Qt::WindowState, state);
+
+    QVERIFY(showMainWindow());
+    MainControls c = mainControls();
+    ModalBoxAnswerer answerer;
+    QTest::keyClicks(c.txtCurrentScore, QStringLiteral("100"));
+    QTest::mouseClick(c.optViewDetails, Qt::LeftButton, {}, QPoint(8, 12));
+    QTest::mouseClick(c.cmbOk, Qt::LeftButton);
+    QCOMPARE(c.lstResult->count(), 17);
+    const QStringList before = describeMainWindow(c);
+
+    QWidget *window = c.window;
+    if (about) {
+        QTest::mouseClick(c.cmdAbout, Qt::LeftButton);
+        window = aboutControls().window;
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    }
+    const QSize size = window->size();
+    QWindow *handle = window->windowHandle();
+    QVERIFY(handle);
+
+    // As the title bar does: straight to the window system.
+    handle->setWindowStates(state);
+    QTRY_COMPARE(handle->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+    QTRY_COMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize(), size);
+    QCOMPARE(window->maximumSize(), size);
+    QVERIFY(window->isVisible());
+
+    if (about) {
+        QTest::mouseClick(aboutControls().cmdContinue, Qt::LeftButton);
+        QTRY_VERIFY(c.window->isVisible());
+    }
+    QCOMPARE(describeMainWindow(c), before);
+}
+
+QTEST_MAIN(TestFixedSize)
+#include "tst_fixedsize.moc"
