@@ -291,6 +291,10 @@ class XServer:
                     level.extend((child, depth + 1) for child in self.children(wid))
                 continue
             window = self.describe_window(wid, attributes)
+            # Gone while it was being read: what was read may be half of it (a name and no
+            # type, say), so it is left out, as it would be had it gone a moment sooner.
+            if not self.lib.XGetWindowAttributes(self.dpy, wid, ctypes.byref(attributes)):
+                continue
             if mapped_only and not window.mapped:
                 continue
             if pid is not None and window.pid != pid:
