@@ -9,7 +9,7 @@ class ScoreBox;
 // The score box as assistive technology sees it: the toolkit's line edit, with the whole text
 // read and edited in both of the box's modes. The toolkit's own interface reads the line
 // edit's text, which a long text leaves behind; its search for words and sentences copies and
-// scans the whole text on every call, and never returns for one that ends the text.
+// scans the whole text on every call, and never returns when asked at the text's end.
 //
 // Edits go through the box's own editing, so they are undone like typing; the box reports
 // what they change.
