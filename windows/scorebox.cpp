@@ -1,5 +1,8 @@
 #include "scorebox.h"
 
+#include "scoreboxaccessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,8 +19,10 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace peerwise {
@@ -30,6 +35,11 @@ constexpr int Reach = 1024;
 constexpr int HorizontalMargin = 2;
 // Around a position, the text an input method is told about.
 constexpr int SurroundingReach = 256;
+// The most of a change's text one accessibility event carries. The line edit never reports more
+// than its own text, at most LongText characters here. An event goes as one D-Bus message (of
+// at most 128 MiB) to every screen reader listening, which may speak it: a pasted 50 MB is
+// reported by its start, and the rest is read through the box's interface when asked for.
+constexpr qsizetype ReportedText = ScoreBox::LongText;
 
 bool isWordSeparator(QChar c)
 {
@@ -46,6 +56,25 @@ std::pair<int, int> wholeCharacters(const QString &text, int from, int to)
     if (to < text.size() && to > 0 && text.at(to).isLowSurrogate())
         ++to;
     return {from, to};
+}
+
+QString reportable(const QString &text)
+{
+    if (text.size() <= ReportedText)
+        return text;
+    const qsizetype size = text.at(ReportedText - 1).isHighSurrogate() ? ReportedText - 1
+                                                                       : ReportedText;
+    return text.first(size);
+}
+
+// As the line edit shows them: control characters as blanks, not as missing glyphs.
+void blankControlCharacters(QString &shown)
+{
+    for (QChar &c : shown) {
+        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
 }
 
 QString translated(const char *text)
@@ -118,6 +147,12 @@ struct ScoreBox::LongEditing
 
 ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
 {
+    // Before anyone asks for the box's interface, which is then kept for the box's lifetime.
+    static const bool accessible = [] {
+        QAccessible::installFactory(ScoreBoxAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     // A change the line edit makes itself leaves nothing to redo into a long text.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!m_long && !m_undoingInPlain)
@@ -135,18 +170,30 @@ QString ScoreBox::text() const
 void ScoreBox::setText(const QString &text)
 {
     m_redoIntoLong.clear();
+    if (m_long) {
+        // The line edit's own text shows again, then takes the new one: each step is reported
+        // as it happens, the second by the line edit itself.
+        const QString shown = m_long->text;
+        endLongEditing();
+        reportTextChange(0, shown, QLineEdit::text());
+        reportCursor();
+    }
     if (text.size() <= LongText) {
-        m_long.reset();
         QLineEdit::setText(text);
         update();
         return;
     }
     QLineEdit::setText(QString());
-    m_long = std::make_unique<LongEditing>();
-    m_long->text = text;
-    m_long->cursor = m_long->anchor = int(text.size());
-    m_long->cursorScreenX = textArea().width() - 1;
+    beginLongEditing(text, int(text.size()), int(text.size()));
+    reportTextChange(0, QString(), text);
     changed();
+}
+
+int ScoreBox::plainAnchor() const
+{
+    if (!hasSelectedText())
+        return cursorPosition();
+    return cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
 }
 
 bool ScoreBox::wouldBeLong(qsizetype inserted) const
@@ -157,12 +204,13 @@ bool ScoreBox::wouldBeLong(qsizetype inserted) const
 void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
 {
     m_redoIntoLong.clear();
+    // What the line edit last reported.
+    m_reported = {cursorPosition(), plainAnchor()};
     m_long = std::make_unique<LongEditing>();
     m_long->text = text;
     m_long->cursor = cursor;
     m_long->anchor = anchor;
     m_long->cursorScreenX = textArea().width() - 1;
-    changed();
 }
 
 void ScoreBox::endLongEditing()
@@ -191,11 +239,7 @@ void ScoreBox::paste(QClipboard::Mode mode)
     }
     // The line edit keeps its text and its own history underneath; undoing the paste goes
     // back to them.
-    const int cursor = cursorPosition();
-    const int anchor = hasSelectedText()
-                           ? (cursor == selectionStart() ? selectionEnd() : selectionStart())
-                           : cursor;
-    beginLongEditing(QLineEdit::text(), cursor, anchor);
+    beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
     replaceSelection(clip);
     m_long->undo.back().fromPlain = true;
 }
@@ -211,6 +255,7 @@ void ScoreBox::replace(int from, int to, const QString &inserted, bool typing)
     if (from == to && inserted.isEmpty())
         return;
     Edit edit{from, l.text.mid(from, to - from), inserted, l.cursor, l.anchor, typing, false};
+    const QString removed = edit.removed;
     Edit *last = l.undo.empty() ? nullptr : &l.undo.back();
     if (typing && last && last->typing && last->removed.isEmpty() && edit.removed.isEmpty()
         && last->position + last->inserted.size() == from) {
@@ -221,6 +266,7 @@ void ScoreBox::replace(int from, int to, const QString &inserted, bool typing)
     l.redo.clear();
     l.text.replace(from, to - from, inserted);
     l.cursor = l.anchor = from + int(inserted.size());
+    reportTextChange(from, removed, inserted);
     changed();
 }
 
@@ -250,15 +296,21 @@ void ScoreBox::undo()
     l.undo.pop_back();
     if (edit.fromPlain) {
         // Back to the line edit, which still holds the text and history it had.
+        const int position = edit.position;
+        const QString inserted = edit.inserted;
+        const QString removed = edit.removed;
         std::vector<Edit> redo = std::move(l.redo);
         redo.push_back(std::move(edit));
         endLongEditing();
         m_redoIntoLong = std::move(redo);
+        reportTextChange(position, inserted, removed);
+        reportCursor();
         return;
     }
     l.text.replace(edit.position, edit.inserted.size(), edit.removed);
     l.cursor = edit.cursorBefore;
     l.anchor = edit.anchorBefore;
+    reportTextChange(edit.position, edit.inserted, edit.removed);
     l.redo.push_back(std::move(edit));
     changed();
 }
@@ -282,6 +334,7 @@ void ScoreBox::redo()
     l.redo.pop_back();
     l.text.replace(edit.position, edit.removed.size(), edit.inserted);
     l.cursor = l.anchor = edit.position + int(edit.inserted.size());
+    reportTextChange(edit.position, edit.removed, edit.inserted);
     l.undo.push_back(std::move(edit));
     changed();
 }
@@ -534,11 +587,7 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     if (!isReadOnly() && !typed.isEmpty() && typed.at(0).isPrint()
         && !event->modifiers().testFlag(Qt::ControlModifier) && wouldBeLong(typed.size())) {
-        const int cursor = cursorPosition();
-        const int anchor = hasSelectedText()
-                               ? (cursor == selectionStart() ? selectionEnd() : selectionStart())
-                               : cursor;
-        beginLongEditing(QLineEdit::text(), cursor, anchor);
+        beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
         replaceSelection(typed, true);
         m_long->undo.back().fromPlain = true;
         m_long->undo.back().typing = false;
@@ -801,9 +850,14 @@ void ScoreBox::dropEvent(QDropEvent *event)
 
 void ScoreBox::focusInEvent(QFocusEvent *event)
 {
-    QLineEdit::focusInEvent(event);
-    if (!m_long)
+    if (!m_long) {
+        QLineEdit::focusInEvent(event);
         return;
+    }
+    // Not the line edit's own select-all on Tab: it would select the text it keeps underneath,
+    // and report that selection.
+    QFocusEvent underneath(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&underneath);
     const Qt::FocusReason reason = event->reason();
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
          || reason == Qt::ShortcutFocusReason)
@@ -815,10 +869,15 @@ void ScoreBox::focusInEvent(QFocusEvent *event)
 
 void ScoreBox::focusOutEvent(QFocusEvent *event)
 {
-    QLineEdit::focusOutEvent(event);
-    if (!m_long)
+    if (!m_long) {
+        QLineEdit::focusOutEvent(event);
         return;
+    }
+    // Nor its deselecting: the text underneath keeps its selection for undoing the paste.
     const Qt::FocusReason reason = event->reason();
+    QFocusEvent underneath(event->type(),
+                           reason == Qt::PopupFocusReason ? reason : Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(&underneath);
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         m_long->anchor = m_long->cursor;
     m_blink.stop();
@@ -852,6 +911,7 @@ void ScoreBox::changed()
     ++m_long->revision;
     restartBlinking();
     update();
+    reportCursor();
 }
 
 QRect ScoreBox::textArea() const
@@ -873,12 +933,7 @@ const QTextLayout &ScoreBox::visibleLayout() const
     l.layoutEnd = to;
     QString shown = l.text.mid(from, to - from);
     shown.insert(l.cursor - from, l.preedit);
-    // As the line edit shows them: control characters as blanks, not as missing glyphs.
-    for (QChar &c : shown) {
-        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
-            c = u' ';
-    }
+    blankControlCharacters(shown);
     l.layout.setText(shown);
     l.layout.setFont(font());
     QTextOption option;
@@ -971,6 +1026,132 @@ void ScoreBox::paintEvent(QPaintEvent *event)
         layout.drawCursor(&painter, origin,
                           m_long->layoutIndex(m_long->cursor) + m_long->preeditCursor, width);
     }
+}
+
+int ScoreBox::cursorInText() const
+{
+    return m_long ? m_long->cursor : cursorPosition();
+}
+
+int ScoreBox::anchorInText() const
+{
+    return m_long ? m_long->anchor : plainAnchor();
+}
+
+void ScoreBox::setCursorAndAnchor(int cursor, int anchor)
+{
+    if (m_long) {
+        selectRange(anchor, cursor);
+    } else if (cursor == anchor) {
+        setCursorPosition(cursor);
+    } else {
+        setSelection(anchor, cursor - anchor);
+    }
+}
+
+void ScoreBox::replaceRange(int from, int to, const QString &inserted)
+{
+    if (isReadOnly() || (from == to && inserted.isEmpty()))
+        return;
+    if (m_long) {
+        replace(from, to, inserted, false);
+        return;
+    }
+    const QString plain = QLineEdit::text();
+    if (plain.size() - (to - from) + inserted.size() <= LongText) {
+        // The line edit's own editing, which its undo history and reports follow.
+        setSelection(from, to - from);
+        if (inserted.isEmpty())
+            del();
+        else
+            insert(inserted);
+        return;
+    }
+    beginLongEditing(plain, cursorPosition(), plainAnchor());
+    replace(from, to, inserted, false);
+    m_long->undo.back().fromPlain = true;
+}
+
+QRect ScoreBox::characterRect(int position)
+{
+    const QRect area = textArea();
+    const QFontMetricsF metrics(font());
+    const int top = area.top() + qRound((area.height() - metrics.height() + 1) / 2);
+    const int height = qCeil(metrics.height());
+    if (m_long) {
+        // Where it is painted; only the stretch around the cursor is laid out, the rest is far
+        // out of sight.
+        scrollToCursor();
+        const LongEditing &l = *m_long;
+        if (position < l.layoutStart || position >= l.layoutEnd)
+            return QRect();
+        const QTextLayout &layout = visibleLayout();
+        const QTextLine line = layout.lineAt(0);
+        const int index = l.layoutIndex(position);
+        const qreal x = line.cursorToX(index);
+        const qreal next = line.cursorToX(layout.nextCursorPosition(index));
+        const qreal left = area.left() + l.offset + std::min(x, next);
+        return QRect(qRound(left), top, qMax(1, qRound(std::abs(next - x))), height);
+    }
+    // The line edit scrolls its text out of reach: placed by where it draws the cursor.
+    QString shown = QLineEdit::text();
+    if (position < 0 || position >= shown.size())
+        return QRect();
+    blankControlCharacters(shown);
+    QTextLayout layout(shown, font());
+    QTextOption option;
+    option.setTextDirection(layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal x = line.cursorToX(position);
+    const qreal next = line.cursorToX(layout.nextCursorPosition(position));
+    const qreal shift = cursorRect().center().x() - line.cursorToX(cursorPosition());
+    return QRect(qRound(shift + std::min(x, next)), top, qMax(1, qRound(std::abs(next - x))),
+                 height);
+}
+
+int ScoreBox::positionAtPoint(QPoint point)
+{
+    return m_long ? positionAt(point.x()) : cursorPositionAt(point);
+}
+
+void ScoreBox::reportTextChange(int position, const QString &removed, const QString &inserted)
+{
+    const int cursor = cursorInText();
+    if (!removed.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, position, reportable(removed));
+        event.setCursorPosition(cursor);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (!inserted.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, position, reportable(inserted));
+        event.setCursorPosition(cursor);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// As the line edit reports them: a selection with its cursor, or else a moved cursor.
+void ScoreBox::reportCursor()
+{
+    const Reported now{cursorInText(), anchorInText()};
+    const bool selected = now.cursor != now.anchor;
+    const bool wasSelected = m_reported.cursor != m_reported.anchor;
+    if (selected ? (now.cursor != m_reported.cursor || now.anchor != m_reported.anchor)
+                 : wasSelected) {
+        const int start = selected ? std::min(now.cursor, now.anchor) : -1;
+        const int end = selected ? std::max(now.cursor, now.anchor) : -1;
+        QAccessibleTextSelectionEvent event(this, start, end);
+        event.setCursorPosition(now.cursor);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (!selected && now.cursor != m_reported.cursor) {
+        QAccessibleTextCursorEvent event(this, now.cursor);
+        QAccessible::updateAccessibility(&event);
+    }
+    m_reported = now;
 }
 
 } // namespace peerwise

@@ -22,6 +22,10 @@ namespace peerwise {
 // cursor that can be seen. The editing keys, the mouse, the clipboard and the X selection, the
 // context menu, drops and input methods work on the whole text as the line edit's do.
 //
+// Assistive technology reads and edits the whole text through the box's own accessible
+// interface (ScoreBoxAccessible), in both modes; in long mode the box reports its changes of
+// text, cursor and selection itself, as the line edit reports its own.
+//
 // text() and setText() hide QLineEdit's: through a QLineEdit pointer, a long text is not seen.
 class ScoreBox : public QLineEdit
 {
@@ -62,12 +66,22 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    friend class ScoreBoxAccessible;
     struct LongEditing;
     struct Edit;
+    // Where assistive technology was last told the cursor and the selection's anchor are.
+    struct Reported
+    {
+        int cursor = 0;
+        int anchor = 0;
+    };
 
     // Plain mode: would this replacement of the selection (or insertion at the cursor) make
     // the text long? Then it is done in long mode.
     bool wouldBeLong(qsizetype inserted) const;
+    // The other end of the line edit's selection, or its cursor.
+    int plainAnchor() const;
+    // Takes over the line edit's text; the edit that follows reports the change.
     void beginLongEditing(const QString &text, int cursor, int anchor);
     void endLongEditing();
 
@@ -96,7 +110,22 @@ private:
     void changed();
     void restartBlinking();
 
+    // Both modes, for the accessible interface.
+    int cursorInText() const;
+    int anchorInText() const;
+    void setCursorAndAnchor(int cursor, int anchor);
+    // One undoable edit of [from, to), as a paste over that stretch would make it.
+    void replaceRange(int from, int to, const QString &inserted);
+    // In widget coordinates; empty for a character far out of sight.
+    QRect characterRect(int position);
+    int positionAtPoint(QPoint point);
+
+    // What the line edit reports of its own editing, reported by the box for its long text.
+    void reportTextChange(int position, const QString &removed, const QString &inserted);
+    void reportCursor();
+
     std::unique_ptr<LongEditing> m_long;
+    Reported m_reported;
     // Undo steps that were undone back into plain editing, kept while the plain text stands.
     std::vector<Edit> m_redoIntoLong;
     QBasicTimer m_blink;

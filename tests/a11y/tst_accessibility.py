@@ -31,6 +31,10 @@ EFFECT_TIMEOUT = 30.0    # an action's effect shows
 EXIT_TIMEOUT = 60.0      # the program ends (a sanitizer build checks for leaks first)
 
 PROGRAM_NAME = "Peerwise v2.1"
+# A text far past the length from which the score box edits the text itself, and the most of a
+# change's text one report of the box carries.
+LONG_TEXT = "".join(f"{i:07d} " for i in range(12500))
+REPORTED_TEXT = 16384
 
 
 class Failure(Exception):
@@ -60,15 +64,20 @@ class Reader:
         self.program = None
         self.app = None
         self.events = []
+        self.text_changes = []  # (kind, offset, length, text) of the score box's changes
         # One D-Bus call may wait long under the sanitizers before it counts as failed.
         Atspi.set_timeout(20000, 60000)
         self._listener = Atspi.EventListener.new(self._heard)
         # Registered before the program starts, so its toolkit knows from its first moment
         # that someone listens and sends the event.
-        if not self._listener.register("object:property-change:accessible-name"):
-            raise peerwise_session.SetupError("cannot listen to accessibility events")
+        for kind in ("object:property-change:accessible-name", "object:text-changed"):
+            if not self._listener.register(kind):
+                raise peerwise_session.SetupError("cannot listen to accessibility events")
 
     def _heard(self, event):
+        if event.type.startswith("object:text-changed"):
+            self.text_changes.append((event.type, event.detail1, event.detail2, event.any_data))
+            return
         try:
             role = event.source.get_role()
             name = event.source.get_name()
@@ -283,6 +292,46 @@ def check_main_window(reader, window):
     return controls
 
 
+def check_long_text(reader, controls):
+    """A text far longer than anything typed, set through EditableText, reads back whole."""
+    Text = reader.Atspi.Text
+    score = controls["score"]
+
+    def word_at(offset):
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)
+            word = Text.get_text_at_offset(score, offset, reader.Atspi.TextBoundaryType.WORD_START)
+        return word.content, word.start_offset, word.end_offset
+
+    reader.set_text(score, "140")
+    reader.wait_for("the score box to read 140", lambda: reader.text(score) == "140")
+    # The word at the cursor, after typing: the toolkit's own search never returns there.
+    check(word_at(3) == ("", -1, -1), "the word at the end of '140' is answered: none")
+
+    size = len(LONG_TEXT)
+    heard_before = len(reader.text_changes)
+    reader.set_text(score, LONG_TEXT)
+    reader.wait_for(f"the score box to hold {size} characters",
+                    lambda: Text.get_character_count(score) == size)
+    passed(f"after setting {size} characters the box counts {size}")
+    for start in (0, size // 2 + 3, size - 16):
+        check(Text.get_text(score, start, start + 16) == LONG_TEXT[start:start + 16],
+              f"characters {start} to {start + 16} read back as set")
+    check(Text.get_caret_offset(score) == size, "the cursor is after the last character")
+    middle = size // 2
+    check(word_at(middle + 3) == ("0006250", middle, middle + 7),
+          f"the word in the middle reads {word_at(middle + 3)}")
+
+    def inserted():
+        return [change for change in reader.text_changes[heard_before:]
+                if change[0] == "object:text-changed:insert" and change[1] == 0
+                and change[2] == REPORTED_TEXT]
+
+    change = reader.wait_for("the insertion to be announced", inserted)[0]
+    check(change[3] == LONG_TEXT[:REPORTED_TEXT],
+          f"the insertion was announced with its first {REPORTED_TEXT} characters")
+
+
 def check_with_the_score(reader, controls):
     Atspi = reader.Atspi
     score, status = controls["score"], controls["status"]
@@ -395,6 +444,7 @@ def run(desktop, argv):
     try:
         window = main_window(reader)
         controls = check_main_window(reader, window)
+        check_long_text(reader, controls)
         check_with_the_score(reader, controls)
         check_with_details(reader, controls)
         check_about_and_exit(reader, window, controls)
