@@ -55,7 +55,7 @@ class Orca:
         self.lock = threading.Lock()
         self.heard_from = 0  # what() and hear() look at what was said from here on
         folder = os.path.join(session.folder, "orca")
-        os.makedirs(folder)
+        os.makedirs(folder, exist_ok=True)
         # Orca's own settings file: speech on, but no speech server, so nothing is sounded and
         # every utterance is still logged; no braille, no sounds.
         settings = {
@@ -160,8 +160,18 @@ class Listener:
         return utterance
 
     def run(self):
-        self.orca = Orca(self.session)
-        self.orca.wait_ready()
+        # On a loaded machine Orca now and then gives up while it starts, before the program
+        # runs at all: that is the test's set-up failing, so Orca gets two more tries.
+        for attempt in range(3):
+            self.orca = Orca(self.session)
+            try:
+                self.orca.wait_ready()
+                break
+            except SetupError as error:
+                self.orca.close()
+                if attempt == 2 or "ended at its start" not in str(error):
+                    raise
+                print("note: %s; starting Orca again" % str(error).split(":")[0], flush=True)
         self.orca.mark()
         self.session.start_program([self.binary])
         self.main = self.session.wait_for(
