@@ -1015,6 +1015,30 @@ class Session:
             self.folder = None
 
 
+# --- a test script's entry point ----------------------------------------------------------
+
+def run_test_script(run, success):
+    """The main() of a test script taking the program's path: runs run(program) and reports
+    PASS with success, or FAIL with the failure; exits 0 on success, 1 on failure."""
+    import traceback
+    if len(sys.argv) != 2:
+        print("usage: %s <peerwise program>" % sys.argv[0], file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    # Stopped from outside (a test runner's timeout), still take the sessions down.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
+    try:
+        run(program)
+    except Failure as error:
+        print("FAIL: %s" % error, file=sys.stderr)
+        return 1
+    except Exception:
+        traceback.print_exc()
+        return 1
+    print("PASS: %s" % success)
+    return 0
+
+
 # --- as a command: a private session around any command ----------------------------------
 
 def main(argv):

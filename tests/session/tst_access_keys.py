@@ -14,13 +14,11 @@ Exit status 0 means every check passed.
 """
 
 import os
-import signal
 import sys
-import traceback
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from peerwise_session import Failure, Session, SetupError, check  # noqa: E402
+from peerwise_session import Failure, Session, check, run_test_script  # noqa: E402
 
 PROGRAM_NAME = "Peerwise v2.1"
 SPLASH_TYPE = "_NET_WM_WINDOW_TYPE_SPLASH"
@@ -132,23 +130,5 @@ def run(program):
         passed("Alt+X ends the program with status 0")
 
 
-def main():
-    if len(sys.argv) != 2:
-        print("usage: %s <peerwise program>" % sys.argv[0], file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
-    try:
-        run(program)
-    except (Failure, SetupError) as error:
-        print("FAIL: %s" % error, file=sys.stderr)
-        return 1
-    except Exception:
-        traceback.print_exc()
-        return 1
-    print("PASS: keys after an access key come after its handler")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_test_script(run, "keys after an access key come after its handler"))

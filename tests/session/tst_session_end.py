@@ -26,11 +26,10 @@ import signal
 import sys
 import tempfile
 import threading
-import traceback
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from peerwise_session import Failure, Session, SetupError, check  # noqa: E402
+from peerwise_session import Failure, Session, check, run_test_script  # noqa: E402
 
 PROGRAM_NAME = "Peerwise v2.1"
 SPLASH_TYPE = "_NET_WM_WINDOW_TYPE_SPLASH"
@@ -212,24 +211,5 @@ def run(program):
         shutil.rmtree(workdir, ignore_errors=True)
 
 
-def main():
-    if len(sys.argv) != 2:
-        print("usage: %s <peerwise program>" % sys.argv[0], file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    # Stopped from outside (a test runner's timeout), still take the sessions down.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
-    try:
-        run(program)
-    except (Failure, SetupError) as error:
-        print("FAIL: %s" % error, file=sys.stderr)
-        return 1
-    except Exception:
-        traceback.print_exc()
-        return 1
-    print("PASS: every end of the session was a clean one")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_test_script(run, "every end of the session was a clean one"))
