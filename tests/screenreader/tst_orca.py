@@ -73,8 +73,20 @@ class Orca:
         self.slave = slave
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
+        # Orca refuses to start while any other Orca of the same user runs anywhere on the
+        # machine (the user's own, or another test's): it asks pgrep for every process of that
+        # name. This one belongs to the test's private session, so it looks only there (the
+        # harness starts it as a session of processes of its own).
+        tools = os.path.join(folder, "bin")
+        os.makedirs(tools, exist_ok=True)
+        pgrep = os.path.join(tools, "pgrep")
+        with open(pgrep, "w") as out:
+            out.write("#!/bin/sh\nexec %s --session 0 \"$@\"\n" % shutil.which("pgrep"))
+        os.chmod(pgrep, 0o755)
+        env = dict(session.env, PATH=tools + os.pathsep + session.env.get("PATH", os.defpath))
         self.process = session.start_helper(
-            "orca", ["orca", "--user-prefs", folder, "--debug-file", os.ttyname(slave)])
+            "orca", ["orca", "--user-prefs", folder, "--debug-file", os.ttyname(slave)],
+            env=env)
 
     def _read(self):
         pending = b""
@@ -160,18 +172,8 @@ class Listener:
         return utterance
 
     def run(self):
-        # On a loaded machine Orca now and then gives up while it starts, before the program
-        # runs at all: that is the test's set-up failing, so Orca gets two more tries.
-        for attempt in range(3):
-            self.orca = Orca(self.session)
-            try:
-                self.orca.wait_ready()
-                break
-            except SetupError as error:
-                self.orca.close()
-                if attempt == 2 or "ended at its start" not in str(error):
-                    raise
-                print("note: %s; starting Orca again" % str(error).split(":")[0], flush=True)
+        self.orca = Orca(self.session)
+        self.orca.wait_ready()
         self.orca.mark()
         self.session.start_program([self.binary])
         self.main = self.session.wait_for(
@@ -246,10 +248,12 @@ def main():
         if listener is not None and listener.orca is not None:
             print("Orca's last lines:\n" + listener.orca.tail(), file=sys.stderr)
             print("the program said:\n" + session.output()[-30000:], file=sys.stderr)
+        session.print_logs()
         return 1
     except Exception:  # noqa: BLE001
         traceback.print_exc()
         print("FAIL: the test itself broke down", file=sys.stderr)
+        session.print_logs()
         return 1
     finally:
         if arguments.keep_log and listener is not None and listener.orca is not None:
