@@ -85,6 +85,14 @@ private:
         if (!(states & Stretched)) {
             // Back to normal: the window has its own size again.
             m_remapped = false;
+            if (onWayland()) {
+                // The compositor keeps the window stretched until a new picture comes. The
+                // toolkit answers with the picture it has, and drops it when the compositor
+                // has not yet given that one back from the stretched state (a loaded
+                // machine); nothing then comes unless something else repaints. A paint of
+                // the whole window sends a new picture either way.
+                m_window->update();
+            }
             if (m_lifted) {
                 m_lifted = false;
                 m_window->setFixedSize(m_size);
