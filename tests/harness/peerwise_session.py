@@ -453,6 +453,8 @@ def read_ppm(data):
 
 # The colour weston fills its screen with where no window is.
 WESTON_BACKGROUND = (0x20, 0x40, 0x60)
+# The size of the pointer's pictures, weston's and its clients' alike, in pixels.
+POINTER_SIZE = 24
 
 
 class SetupError(Failure):
@@ -693,12 +695,16 @@ class Session:
         self.wayland_display = "wayland-peerwise"
         # weston's own defaults, but a plain background (WESTON_BACKGROUND) and no panel, so
         # a screenshot shows the clients' windows on one colour; no animations, so a picture
-        # is final once painted; and no on-screen keyboard popping up over a text box.
+        # is final once painted; pointers of a known size (POINTER_SIZE); and no on-screen
+        # keyboard popping up over a text box.
         config = os.path.join(self.folder, "weston.ini")
         with open(config, "w") as out:
             out.write("[shell]\nbackground-color=0xff%02x%02x%02x\npanel-position=none\n"
                       "animation=none\nclose-animation=none\nstartup-animation=none\n"
-                      "locking=false\n[input-method]\npath=\n" % WESTON_BACKGROUND)
+                      "locking=false\ncursor-size=%d\n[input-method]\npath=\n"
+                      % (WESTON_BACKGROUND + (POINTER_SIZE,)))
+        # The clients draw their own pointers over their windows at the same size.
+        self.env["XCURSOR_SIZE"] = str(POINTER_SIZE)
         self._spawn("weston", ["weston", "--backend=x11-backend.so", "--socket="
                                + self.wayland_display, "--width=%d" % self.screen[0],
                                "--height=%d" % self.screen[1], "--idle-time=0",

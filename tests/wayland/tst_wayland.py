@@ -144,9 +144,13 @@ class Screen:
         self.session.rest_pointer()
 
     def pointer_marks(self, window):
-        """Where, in a window at this place, the pointer may be drawn: a box below and to the
-        right of every point the pointer went to, relative to the window's corner."""
-        return [(x - window.x - 2, y - window.y - 2, 28, 28) for x, y in self.touched]
+        """Where, in a window at this place, the pointer may be drawn: a box around every
+        point the pointer went to, relative to the window's corner. The picture weston last
+        drew there may be any of its pointers (an arrow, a resize corner), whose hot spot can
+        lie anywhere in the picture; the session makes them POINTER_SIZE square."""
+        reach = harness.POINTER_SIZE + 8  # a theme without that size gives its nearest
+        return [(x - window.x - reach, y - window.y - reach, 2 * reach, 2 * reach)
+                for x, y in self.touched]
 
     def picture(self):
         self.last = self.session.capture(self.output)
