@@ -760,6 +760,11 @@ class Session:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.update(self.extra_env)
         env.update(extra)
+        # A library the test wants loaded into the program, and only there (the sanitizer
+        # build's, see tests/sanitizer).
+        preload = os.environ.get("PEERWISE_PROGRAM_PRELOAD")
+        if preload:
+            env["LD_PRELOAD"] = preload
         return env
 
     def start_program(self, argv, **extra_env):
