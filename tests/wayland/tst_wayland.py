@@ -212,16 +212,18 @@ class Screen:
         """Presses a button at start, moves to end in steps, and lets go; with holding, a key
         is held down all the while (weston's window bindings)."""
         xdotool = self.session.xdotool
-        self.touched.append(end)
+        # weston may be left drawing the pointer at any point of the way, not only at its end
+        # (seen at the start of a drag on the corner).
+        path = [(start[0] + (end[0] - start[0]) * step // 5,
+                 start[1] + (end[1] - start[1]) * step // 5) for step in range(6)]
+        self.touched.extend(path)
         self.session.focus(self.output)
         xdotool("mousemove", "--window", self.output.id, *start)
         if holding:
             xdotool("keydown", holding)
         xdotool("mousedown", button)
-        for step in range(1, 6):
-            xdotool("mousemove", "--window", self.output.id,
-                    start[0] + (end[0] - start[0]) * step // 5,
-                    start[1] + (end[1] - start[1]) * step // 5)
+        for point in path[1:]:
+            xdotool("mousemove", "--window", self.output.id, *point)
         xdotool("mouseup", button)
         if holding:
             xdotool("keyup", holding)
