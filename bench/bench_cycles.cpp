@@ -12,6 +12,7 @@
 #include "form.h"
 #include "frmabout.h"
 #include "frmthisform.h"
+#include "offscreen.h"
 #include "program.h"
 
 #include <QApplication>
@@ -94,12 +95,7 @@ bool measure(const char *name, int cycles, const std::function<bool()> &cycle)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type != QtDebugMsg && text != QLatin1StringView("This plugin does not support raise()"))
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    UseOffscreenQuietly();
     QApplication app(argc, argv);
     Forms forms;
     SetUpApplication();

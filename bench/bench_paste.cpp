@@ -22,6 +22,7 @@
 
 #include "form.h"
 #include "frmthisform.h"
+#include "offscreen.h"
 #include "program.h"
 #include "score.h"
 
@@ -216,13 +217,7 @@ bool run(const QByteArray &kind, qsizetype size)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type != QtDebugMsg && text != QLatin1StringView("This plugin does not support raise()")
-            && !text.contains(QLatin1StringView("OpenType support missing")))
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    UseOffscreenQuietly();
     QApplication app(argc, argv);
     Forms forms;
     SetUpApplication();

@@ -21,6 +21,7 @@
 
 #include "form.h"
 #include "frmthisform.h"
+#include "offscreen.h"
 #include "program.h"
 
 #include <benchmark/benchmark.h>
@@ -231,16 +232,9 @@ BENCHMARK(BM_Reset)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    // Offscreen unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenQuietly();
     qputenv("LANG", "C.UTF-8");
     qunsetenv("LC_ALL");
-    // The offscreen platform cannot raise windows and says so; nothing else is expected.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type != QtDebugMsg && text != QLatin1StringView("This plugin does not support raise()"))
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
 
     QApplication app(argc, argv);
     Forms forms;
