@@ -188,6 +188,8 @@ void TestSplashAbout::splashTimerHandsOverOnce()
     QVERIFY(!timerActive);
     QCOMPARE(log.entries,
              QStringList({"frmSplash shown", "frmThisForm shown", "frmSplash hidden"}));
+    // The splash is still on the screen when the main window comes.
+    QCOMPARE(log.sharedTitles, QStringList());
     // At least one window was loaded all through the hand-over.
     QCOMPARE(lastClosed.size(), 0);
 
@@ -329,6 +331,7 @@ void TestSplashAbout::aboutThenContinue()
     QTest::mouseClick(main.cmdAbout, Qt::LeftButton);
     // The About window is on screen before the main window goes.
     QCOMPARE(log.entries, QStringList({"frmAbout shown", "frmThisForm hidden"}));
+    QCOMPARE(log.sharedTitles, QStringList());
     QVERIFY(frmThisForm::instance().isLoaded());
     QVERIFY(main.window->isHidden());
     const AboutControls about = aboutControls();

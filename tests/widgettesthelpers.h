@@ -259,6 +259,9 @@ public:
     ~WindowEventLog() override { qApp->removeEventFilter(this); }
 
     QStringList entries;
+    // "frmA and frmB: title" for each window shown while another one on the screen has its
+    // title (a window manager would number the second).
+    QStringList sharedTitles;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -270,8 +273,21 @@ protected:
             const QString name = watched->objectName();
             if (name.startsWith(QLatin1StringView("frm")))
                 entries << name + (show ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+            if (show)
+                noteSharedTitles(static_cast<QWidget *>(watched));
         }
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void noteSharedTitles(const QWidget *shown)
+    {
+        for (const QWidget *other : QApplication::topLevelWidgets()) {
+            if (other != shown && other->isVisible() && other->windowTitle() == shown->windowTitle())
+                sharedTitles << QStringLiteral("%1 and %2: %3")
+                                    .arg(other->objectName(), shown->objectName(),
+                                         shown->windowTitle());
+        }
     }
 };
 

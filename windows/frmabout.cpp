@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 
 namespace peerwise {
 
@@ -72,13 +71,9 @@ void frmAbout::place(QWidget *window)
     QRect over;
     QSize decorations;
     if (Forms::exists<frmThisForm>() && frmThisForm::instance().window()) {
+        // No owner link: the main window is hidden as this one shows, so no compositor would
+        // keep it. Under Wayland the compositor places the window wherever it likes.
         const QWidget *main = frmThisForm::instance().window();
-        // Under Wayland the compositor places every window; one that places a child window
-        // over its parent still puts this one here.
-        if (QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"))) {
-            window->winId();
-            window->windowHandle()->setTransientParent(main->windowHandle());
-        }
         over = main->frameGeometry();
         decorations = main->frameGeometry().size() - main->size();
     } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -22,7 +22,9 @@ FormWindow *frmSplash::load()
 {
     auto *window = new FormWindow(Qt::SplashScreen | Qt::FramelessWindowHint);
     window->setObjectName(QStringLiteral("frmSplash"));
-    window->setWindowTitle(QString::fromUtf8(ProgramName)); // for the task list, not shown
+    // Shown in a task list, never drawn. The main window, which is mapped while this one is
+    // still on the screen, has the program's name: a window manager would number a duplicate.
+    window->setWindowTitle(QStringLiteral("Starting %1").arg(QString::fromUtf8(ProgramName)));
     window->setFixedSize(ClientSize);
     window->setAccessibleName(QString::fromUtf8(ProgramName));
 
