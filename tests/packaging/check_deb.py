@@ -18,6 +18,10 @@ from packaging_checks import (Failure, add_common_arguments, appstream_validate,
                             expect)
 
 
+# Where the validator wants a homepage that Peerwise does not have.
+LINTIAN_OVERRIDES = "share/lintian/overrides/peerwise"
+
+
 def run(command, **options):
     result = subprocess.run(command, capture_output=True, text=True, timeout=600, check=False,
                             **options)
@@ -60,12 +64,27 @@ def check_control(package, args):
 
     depends = [entry.strip() for entry in control_field(package, "Depends").split(",")]
     by_name = {entry.split()[0]: entry for entry in depends if entry}
-    # dpkg-shlibdeps writes each library package with the least version the binary needs.
-    for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6"):
+    # dpkg-shlibdeps writes each library package with the least version the binary needs,
+    # under the name of the package that holds the library here (Debian 13 renamed Qt's for
+    # its 64-bit time: libqt6core6t64).
+    libraries = {soname: library_package(soname) for soname in (
+        "libQt6Widgets.so.6", "libQt6Gui.so.6", "libQt6Core.so.6", "libc.so.6",
+        "libstdc++.so.6")}
+    for library in libraries.values():
         expect(library in by_name, f"Depends lacks {library}: {depends}")
-    expect(re.fullmatch(r"libqt6widgets6 \(>= 6\.[0-9.~a-z+-]+\)", by_name["libqt6widgets6"]),
-           f"libqt6widgets6 carries no version from the library's symbols: "
-           f"{by_name['libqt6widgets6']!r}")
+    widgets = libraries["libQt6Widgets.so.6"]
+    expect(re.fullmatch(re.escape(widgets) + r" \(>= 6\.[0-9.~a-z+-]+\)", by_name[widgets]),
+           f"{widgets} carries no version from the library's symbols: {by_name[widgets]!r}")
+
+
+def library_package(soname):
+    """The package that holds the shared library soname for this system's architecture."""
+    multiarch = run(["dpkg-architecture", "--query", "DEB_HOST_MULTIARCH"]).strip()
+    owners = run(["dpkg-query", "--search", f"*/{multiarch}/{soname}"])
+    names = {line.split(":")[0] for line in owners.splitlines()
+             if line.endswith(f"/{multiarch}/{soname}")}
+    expect(len(names) == 1, f"{soname} is held by {sorted(names)}, expected one package")
+    return names.pop()
 
 
 def check_stripped(program):
@@ -110,11 +129,20 @@ def main():
 
             unpacked = os.path.join(work, "unpacked")
             run(["dpkg-deb", "-x", package, unpacked])
-            check_tree(unpacked, "usr", args)
-            check_stripped(os.path.join(unpacked, "usr/bin/peerwise"))
             # What a software centre reads once the package is installed.
-            appstream_validate(args.appstreamcli, "validate-tree",
-                               os.path.join(unpacked, "usr"))
+            no_homepage = appstream_validate(args.appstreamcli, "validate-tree",
+                                             os.path.join(unpacked, "usr"))
+            check_tree(unpacked, "usr", args,
+                       extra={LINTIAN_OVERRIDES} if no_homepage else set())
+            check_stripped(os.path.join(unpacked, "usr/bin/peerwise"))
+            if no_homepage:
+                # lintian reads the warning as a failed validation: the package says why.
+                with open(os.path.join(unpacked, "usr", LINTIAN_OVERRIDES),
+                          encoding="utf-8") as file:
+                    overrides = [line for line in file.read().splitlines()
+                                 if line and not line.startswith("#")]
+                expect(overrides == ["peerwise: appstream-metadata-validation-failed"],
+                       f"the package's lintian overrides are {overrides}")
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1

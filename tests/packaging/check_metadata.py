@@ -65,8 +65,17 @@ def check_metainfo(args):
     expect(text_of(root, "project_license") == "MIT", "metadata project_license is not MIT")
     expect(text_of(root, "metadata_license") in ("FSFAP", "CC0-1.0"),
            "metadata_license is neither FSFAP nor CC0-1.0")
-    expect(text_of(root, "developer_name") == "The Peerwise developers",
-           "metadata developer_name is not The Peerwise developers")
+    # AppStream 1.0 names the developer in <developer>; 0.16 knows <developer_name> alone.
+    developer = root.find("developer")
+    if developer is not None:
+        expect(root.find("developer_name") is None, "the metadata names its developer twice")
+        expect(developer.get("id") == "org.peerwise" and text_of(developer, "name")
+               == "The Peerwise developers",
+               "metadata developer is not org.peerwise, The Peerwise developers")
+    else:
+        expect(text_of(root, "developer_name") == "The Peerwise developers",
+               "metadata developer_name is not The Peerwise developers")
+    expect(root.find("url") is None, "the metadata names a web address; Peerwise has none")
     expect(text_of(root, "summary"), "the metadata has no summary")
 
     paragraphs = [" ".join("".join(p.itertext()).split()) for p in root.iterfind("description/p")]

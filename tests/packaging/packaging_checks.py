@@ -23,18 +23,29 @@ def expect(condition, message):
         raise Failure(message)
 
 
+# Peerwise has no homepage and names none. AppStream 1.0 warns of every desktop application
+# without one, and then calls the validation failed; that warning is the only one let through.
+# validate-tree names the file before its findings.
+NO_HOMEPAGE = re.compile(r"([\w.-]+\.metainfo\.xml\s+)?W: [\w.]+:~: url-homepage-missing\s+"
+                         r"\W*Validation failed: warnings: 1\.?")
+
+
 def appstream_validate(appstreamcli, command, target):
     """Runs `appstreamcli validate` on a metadata file, or `validate-tree` on an installed
     prefix (which also checks that the desktop entry it launches is there). Nothing may be
-    reported, pedantic hints included: the output is the success line alone."""
+    reported, pedantic hints included: the output is the success line alone, or the missing
+    homepage's warning alone. Returns whether the homepage was missed."""
     run = subprocess.run([appstreamcli, command, "--no-net", "--no-color", "--strict",
                           "--pedantic", target],
                          capture_output=True, text=True, timeout=120, check=False)
     output = (run.stdout + run.stderr).strip()
+    if NO_HOMEPAGE.fullmatch(output):
+        return True
     expect(run.returncode == 0,
            f"appstreamcli {command} {target} failed ({run.returncode}):\n{output}")
     expect(re.fullmatch(r"\W*Validation was successful\.?", output),
            f"appstreamcli {command} {target} reported more than success:\n{output}")
+    return False
 
 
 def expected_files(app_id):
@@ -74,11 +85,12 @@ def read(path):
         return file.read()
 
 
-def check_tree(root, prefix, args):
+def check_tree(root, prefix, args, extra=frozenset()):
     """Checks that root holds the installed program under prefix (a path relative to root)
-    and nothing else, with the right contents."""
+    and nothing else but the files in extra, with the right contents."""
     found = files_under(root)
-    wanted = {os.path.normpath(os.path.join(prefix, name)) for name in expected_files(args.app_id)}
+    wanted = {os.path.normpath(os.path.join(prefix, name))
+              for name in expected_files(args.app_id) | set(extra)}
     expect(found == wanted,
            f"installed files under {root} differ from the expected ones:\n"
            f"  missing: {sorted(wanted - found)}\n  unexpected: {sorted(found - wanted)}")
