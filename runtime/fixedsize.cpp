@@ -29,6 +29,9 @@ bool onWayland()
 //   that size, and is unmapped and mapped again, which brings it back as a new, normal
 //   window of its own size.
 // A full-screen window may be smaller than the screen, so that state is only handed back.
+// A window system that resizes the window anyway (a compositor's resize drag, which some
+// versions of the toolkit's Wayland plugin follow past the size limits) has it back at its
+// size as soon as it lets go.
 class FixedSizeKeeper : public QObject
 {
 public:
@@ -42,6 +45,8 @@ public:
     {
         if (watched == m_window && event->type() == QEvent::Show)
             watch();
+        else if (watched == m_window && event->type() == QEvent::Resize)
+            QTimer::singleShot(0, this, &FixedSizeKeeper::ownSize);
         else if (watched == m_handle && event->type() == QEvent::WindowStateChange
                  && event->spontaneous())
             stateReported();
@@ -111,6 +116,15 @@ private:
             return;
         }
         QTimer::singleShot(0, this, &FixedSizeKeeper::backToNormal);
+    }
+
+    // Not while a stretched state is on, which is handed back as a whole.
+    void ownSize()
+    {
+        if (m_lifted || !isFixed() || m_window->size() == m_window->minimumSize()
+            || (m_handle && (m_handle->windowStates() & Stretched)))
+            return;
+        m_window->resize(m_window->minimumSize());
     }
 
     void backToNormal()

@@ -21,6 +21,8 @@ private slots:
 
     void stretchHandedBack_data();
     void stretchHandedBack();
+    void resizeUndone_data();
+    void resizeUndone();
 };
 
 void TestFixedSize::stretchHandedBack_data()
@@ -71,6 +73,44 @@ void TestFixedSize::stretchHandedBack()
         QTRY_VERIFY(c.window->isVisible());
     }
     QCOMPARE(describeMainWindow(c), before);
+}
+
+void TestFixedSize::resizeUndone_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<QSize>("change");
+
+    QTest::newRow("main window larger") << false << QSize(120, 90);
+    QTest::newRow("main window smaller") << false << QSize(-100, -50);
+    QTest::newRow("About window larger") << true << QSize(120, 90);
+    QTest::newRow("About window wider only") << true << QSize(40, 0);
+}
+
+// As a compositor's resize drag that the window system follows past the window's limits.
+void TestFixedSize::resizeUndone()
+{
+    QFETCH(bool, about);
+    QFETCH(QSize, change);
+
+    QVERIFY(showMainWindow());
+    MainControls c = mainControls();
+    QWidget *window = c.window;
+    if (about) {
+        QTest::mouseClick(c.cmdAbout, Qt::LeftButton);
+        window = aboutControls().window;
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    }
+    const QSize size = window->size();
+    QWindow *handle = window->windowHandle();
+    QVERIFY(handle);
+
+    handle->resize(size + change);
+    QCOMPARE(handle->size(), size + change); // the window system took the new size
+    QTRY_COMPARE(window->size(), size);
+    QTRY_COMPARE(handle->size(), size);
+    QCOMPARE(window->minimumSize(), size);
+    QCOMPARE(window->maximumSize(), size);
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestFixedSize)
