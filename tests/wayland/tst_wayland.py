@@ -13,8 +13,9 @@ Three runs:
    every way to stretch the fixed-size main window: a click on the maximise button of its title
    bar, a double click on the title bar, weston's maximise and full-screen shortcuts, a drag on
    its corner and weston's resize drag. After each the program still runs, the window has its
-   own size and shows and holds exactly what it did. Then About (a child of the main window
-   for the compositor), its maximise button, Continue, and Exit: status 0, no window left.
+   own size and shows and holds exactly what it did. Then About (a window of its own, whose
+   title no other window shares), its maximise button, Continue, and Exit: status 0, no
+   window left.
 2. About closed from its title bar brings the main window back; About again and its Exit
    end the program with status 0 (the hidden main window goes too).
 3. weston's maximise shortcut on the splash; the main window still comes no sooner than 5 s
@@ -60,8 +61,10 @@ DETAILS_BOX = (32, 72, 89, 25)
 FRAME_MARGIN = (12, 60)
 
 # The program's Wayland traffic, as libwayland writes it with WAYLAND_DEBUG.
-REQUEST = re.compile(r"-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
-EVENT = re.compile(r"^\[[ \d.]+\] (\w+)@(\d+)\.(\w+)\((.*)\)$")
+# libwayland 1.22 writes "xdg_toplevel@27.configure(...)"; 1.23 names the queue and writes
+# "{Default Queue} xdg_toplevel#27.configure(...)".
+REQUEST = re.compile(r"-> (\w+)[@#](\d+)\.(\w+)\((.*)\)$")
+EVENT = re.compile(r"^\[[ \d.]+\] (?:\{[^{}]*\} )?(\w+)[@#](\d+)\.(\w+)\((.*)\)$")
 
 
 def say(message):
@@ -237,13 +240,16 @@ class Traffic:
 
     def __init__(self, text):
         self.toplevels = []  # each: {"id", "title", "live", "configures", "requests", "parent"}
+        # Each title a window took while another one of the program had it: a compositor
+        # numbers such a window ("Peerwise v2.1 <2>").
+        self.shared_titles = []
         live = {}
         for line in text.splitlines():
             request = REQUEST.search(line)
             if request:
                 kind, number, name, arguments = request.groups()
                 if kind == "xdg_surface" and name == "get_toplevel":
-                    made = re.search(r"new id xdg_toplevel@(\d+)", arguments).group(1)
+                    made = re.search(r"new id xdg_toplevel[@#](\d+)", arguments).group(1)
                     toplevel = {"id": made, "title": None, "live": True, "configures": [],
                                 "requests": [], "parent": None, "normal": None}
                     self.toplevels.append(toplevel)
@@ -253,8 +259,11 @@ class Traffic:
                     toplevel["requests"].append(name)
                     if name == "set_title":
                         toplevel["title"] = arguments.strip('"')
+                        if any(other is not toplevel and other["title"] == toplevel["title"]
+                               for other in live.values()):
+                            self.shared_titles.append(toplevel["title"])
                     elif name == "set_parent":
-                        parent = re.search(r"xdg_toplevel@(\d+)", arguments)
+                        parent = re.search(r"xdg_toplevel[@#](\d+)", arguments)
                         toplevel["parent"] = live.get(parent.group(1)) if parent else None
                     elif name == "destroy":
                         toplevel["live"] = False
@@ -398,6 +407,9 @@ class Run:
         self.margins = (side, margins[1] - side, margins[0] - side, side)
         say("the main window replaces the splash %.1f s after the start, with Qt's title bar "
             "(%r)" % (elapsed, main))
+        shared = self.traffic().shared_titles
+        check(not shared, "windows of the program on the screen at once share titles: %r"
+              % shared)
         return main
 
     def client_origin(self, rect):
@@ -543,11 +555,11 @@ class Run:
         traffic = self.traffic()
         abouts = traffic.titled(ABOUT_NAME)
         check(len(abouts) == 1, "%d About windows are open" % len(abouts))
+        # The main window is hidden as About shows: a link to it would hold nothing.
         parent = abouts[0]["parent"]
-        check(parent is not None and parent["title"] == PROGRAM_NAME,
-              "the About window is not a child of the main window for the compositor (its "
-              "parent: %r)" % (parent and parent["title"]))
-        say("About replaces the main window %s, as its child (%r)" % (what, about))
+        check(parent is None, "the About window is tied to the window %r for the compositor"
+              % parent["title"] if parent else "")
+        say("About replaces the main window %s, as a window of its own (%r)" % (what, about))
         return about
 
     def run1(self):
