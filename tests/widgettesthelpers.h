@@ -283,7 +283,8 @@ private:
     void noteSharedTitles(const QWidget *shown)
     {
         for (const QWidget *other : QApplication::topLevelWidgets()) {
-            if (other != shown && other->isVisible() && other->windowTitle() == shown->windowTitle())
+            if (other != shown && other->isVisible()
+                && other->windowTitle() == shown->windowTitle())
                 sharedTitles << QStringLiteral("%1 and %2: %3")
                                     .arg(other->objectName(), shown->objectName(),
                                          shown->windowTitle());
