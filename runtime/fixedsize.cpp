@@ -96,7 +96,8 @@ private:
                 // has not yet given that one back from the stretched state (a loaded
                 // machine); nothing then comes unless something else repaints. A paint of
                 // the whole window sends a new picture either way.
-                m_window->update();
+                repaintAll();
+                QTimer::singleShot(0, this, &FixedSizeKeeper::repaintAll);
             }
             if (m_lifted) {
                 m_lifted = false;
@@ -116,6 +117,13 @@ private:
             return;
         }
         QTimer::singleShot(0, this, &FixedSizeKeeper::backToNormal);
+    }
+
+    void repaintAll()
+    {
+        m_window->update();
+        for (QWidget *child : m_window->findChildren<QWidget *>())
+            child->update();
     }
 
     // Not while a stretched state is on, which is handed back as a whole.
