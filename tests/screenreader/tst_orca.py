@@ -43,7 +43,8 @@ HEARING_TIMEOUT = 90
 # SPEECH OUTPUT: 'what is said' and the voice it is said in: {'established': False}. What is
 # said may run over several lines.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{[^{}\n]*\}$", re.S | re.M)
-READY = "ORCA: Startup complete notification made"
+# The line Orca writes once it listens, right before its event loop: Orca 43 and Orca 48.
+READY = re.compile(r"ORCA: (Startup complete notification made|Starting Atspi main event loop)")
 
 
 class Orca:
@@ -128,7 +129,7 @@ class Orca:
                 raise SetupError("Orca ended at its start (status %s): %s"
                                  % (self.process.returncode, self.tail()))
             with self.lock:
-                return any(READY in line for line in self.lines)
+                return any(READY.search(line) for line in self.lines)
         self.session.wait_until(ready, "Orca starting", timeout=HEARING_TIMEOUT,
                                 watch_program=False)
 
@@ -185,10 +186,14 @@ class Listener:
         self.orca.mark()
         self.session.type_text(self.main, "100")
         self.orca.hear("the last digit typed", r"^0 ?$")
-        for name in ("Check push button", "Reset push button", "Exit push button",
-                     "Show details check box not checked"):
+        # Orca 43 calls a button a "push button", Orca 48 a "button".
+        for name, pattern in (("Check push button", r"^Check (push )?button"),
+                              ("Reset push button", r"^Reset (push )?button"),
+                              ("Exit push button", r"^Exit (push )?button"),
+                              ("Show details check box not checked",
+                               r"^Show details,? check box,? not checked")):
             self.press("Tab", "Tab")
-            self.expect("Tab", name, "^" + re.escape(name))
+            self.expect("Tab", name, pattern)
         self.press("Space", "space")
         self.expect("Space", "the box ticked", r"^checked")
 
