@@ -130,9 +130,12 @@ def watch_start(session, poke_splash=False, splash=None):
     seen. Wakes on every window the X server reports, so the hand-over is seen as it happens.
     The one time asserted is a lower bound: the main window never shows sooner than 5 s after
     start. A loaded machine may take longer; that is not a fault."""
-    state = {"splash": splash, "poked": False}
+    state = {"splash": splash, "poked": False, "shared": set()}
 
     def main_shown(windows):
+        # A window manager numbers a title that another window on the screen has already.
+        names = [w.name for w in windows]
+        state["shared"].update(name for name in names if names.count(name) > 1)
         main = find(windows, is_main)
         if main:
             return main
@@ -160,12 +163,16 @@ def watch_start(session, poke_splash=False, splash=None):
         check(state["poked"], "the splash was never on screen long enough to be clicked")
     session.wait_for(lambda ws: not any(is_splash(w) for w in ws),
                      "the splash closing after the main window showed")
+    check(not state["shared"], "windows on the screen at once share titles: %r"
+          % sorted(state["shared"]))
     return splash, main
 
 
 def check_splash(session, splash):
     check(splash.size == SPLASH_SIZE, "the splash is %dx%d, not %dx%d"
           % (splash.size + SPLASH_SIZE))
+    check(splash.name == "Starting " + PROGRAM_NAME, "the splash is titled %r, not %r"
+          % (splash.name, "Starting " + PROGRAM_NAME))
     check("_NET_WM_WINDOW_TYPE_SPLASH" in splash.types,
           "the splash is not marked as a splash window: %r" % splash.types)
     check_centred(splash, (SCREEN_SIZE[0] / 2, SCREEN_SIZE[1] / 2), "the splash")
