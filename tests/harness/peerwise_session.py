@@ -811,9 +811,10 @@ class Session:
         path = os.path.join(self.folder, name + ".js")
         # Every line printed starts with the script's name, and the last says it is done.
         marker = name + ":"
+        source = 'try {\n%s\n} catch (error) {\n    print("error:", error);\n}\nprint("done");\n' \
+            % source
         with open(path, "w") as out:
-            out.write((source + '\nprint("done");\n').replace(
-                "print(", "print(%s, " % json.dumps(marker)))
+            out.write(source.replace("print(", "print(%s, " % json.dumps(marker)))
 
         def call(*arguments):
             done = subprocess.run(["dbus-send", "--session", "--print-reply",
@@ -832,6 +833,8 @@ class Session:
             return lines if lines[-1:] == ["done"] else None
         lines = self.wait_until(printed, "kwin running a script", timeout, watch_program=False)
         call("/Scripting", "org.kde.kwin.Scripting.unloadScript", "string:" + name)
+        errors = [line for line in lines if line.startswith("error:")]
+        check(not errors, "a script in kwin failed: %s" % errors)
         return lines[:-1]
 
     def atspi(self):
