@@ -5,8 +5,9 @@ A Session brings up, in a temporary folder nothing else uses:
   meet), with an optional window manager (openbox) on it;
 - a private session D-Bus, so nothing can auto-launch a bus (and its window) on the display,
   and, when asked, the AT-SPI accessibility bus on it;
-- optionally a Wayland compositor (weston) nested in that X server, so that the program runs
-  as a Wayland client while real key presses and clicks still reach it through X;
+- optionally a Wayland compositor (weston, GNOME's mutter or KDE's kwin_wayland) nested in
+  that X server, so that the program runs as a Wayland client while real key presses and
+  clicks still reach it through X;
 - the program itself, with a pinned environment: nothing of the caller's desktop leaks in.
 
 Tests judge only the program's own windows: those whose _NET_WM_PID is the program's (under a
@@ -19,6 +20,7 @@ happened before. Standard library only, but for the accessibility client (python
 
 import ctypes
 import ctypes.util
+import json
 import os
 import select
 import shutil
@@ -455,10 +457,16 @@ def read_ppm(data):
 WESTON_BACKGROUND = (0x20, 0x40, 0x60)
 # The size of the pointer's pictures, weston's and its clients' alike, in pixels.
 POINTER_SIZE = 24
+# The Wayland compositors a session can nest in its X server, with their Debian packages.
+COMPOSITORS = {"weston": "weston", "mutter": "mutter", "kwin": "kwin-wayland"}
 
 
 class SetupError(Failure):
     """The private desktop could not be brought up (not a fault of the program)."""
+
+
+class CompositorUnavailable(SetupError):
+    """The Wayland compositor asked for ended before it was up: it cannot run here."""
 
 
 def _read_line(fd, deadline, what):
@@ -488,8 +496,8 @@ class Session:
 
     screen: the X screen's size. window_manager: None or "openbox". accessibility: bring up
     the AT-SPI bus and turn the program's bridge on. wayland: run the program as a Wayland
-    client of a weston nested in the X server. env: more variables for the program (a theme,
-    a scale factor)."""
+    client of a compositor nested in the X server, one of COMPOSITORS (True: weston). env:
+    more variables for the program (a theme, a scale factor)."""
 
     # Generous: under AddressSanitizer on a loaded two-core machine everything starts slowly.
     START_TIMEOUT = 90.0
@@ -500,7 +508,14 @@ class Session:
         self.screen = screen
         self.window_manager = window_manager
         self.accessibility = accessibility
-        self.wayland = wayland
+        if wayland is True:
+            wayland = "weston"
+        if wayland and wayland not in COMPOSITORS:
+            raise ValueError("unknown Wayland compositor %r" % wayland)
+        # The compositor's name, or None for an X11 session.
+        self.wayland = wayland or None
+        self.compositor = None  # its process
+        self._scripts = 0  # run in kwin so far
         self.extra_env = dict(env or {})
         self.steps_dir = steps_dir
         self.folder = None
@@ -556,7 +571,7 @@ class Session:
             if self.window_manager:
                 self._start_window_manager()
             if self.wayland:
-                self._start_weston()
+                self._start_compositor()
         except BaseException:
             self.print_logs()
             self.stop()
@@ -690,9 +705,29 @@ class Session:
                         "the window manager starting", timeout=self.START_TIMEOUT,
                         watch_program=False)
 
+    def _start_compositor(self):
+        """Starts the compositor asked for and waits until its socket and its window on the
+        X server are there. One that ends before that could not start on this machine
+        (SetupError, with what it said)."""
+        name = self.wayland
+        self.wayland_display = "wayland-peerwise"
+        process = {"weston": self._start_weston, "mutter": self._start_mutter,
+                   "kwin": self._start_kwin}[name]()
+        self.compositor = process
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], self.wayland_display)
+
+        def up():
+            if process.poll() is not None:
+                raise CompositorUnavailable(
+                    "%s ended with status %s before opening its screen; it said:\n%s"
+                    % (name, process.returncode, self.log(name)[-2000:]))
+            return os.path.exists(socket) and self._compositor_window_id()
+        self.wait_until(up, "%s opening its socket and its window" % name,
+                        timeout=self.START_TIMEOUT, watch_program=False)
+        self.env["WAYLAND_DISPLAY"] = self.wayland_display
+
     def _start_weston(self):
         _needs("weston", "weston")
-        self.wayland_display = "wayland-peerwise"
         # weston's own defaults, but a plain background (WESTON_BACKGROUND) and no panel, so
         # a screenshot shows the clients' windows on one colour; no animations, so a picture
         # is final once painted; pointers of a known size (POINTER_SIZE); and no on-screen
@@ -705,27 +740,102 @@ class Session:
                       % (WESTON_BACKGROUND + (POINTER_SIZE,)))
         # The clients draw their own pointers over their windows at the same size.
         self.env["XCURSOR_SIZE"] = str(POINTER_SIZE)
-        self._spawn("weston", ["weston", "--backend=x11-backend.so", "--socket="
-                               + self.wayland_display, "--width=%d" % self.screen[0],
-                               "--height=%d" % self.screen[1], "--idle-time=0",
-                               "--config=" + config])
-        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], self.wayland_display)
-        self.wait_until(lambda: os.path.exists(socket), "weston opening its socket",
-                        timeout=self.START_TIMEOUT, watch_program=False)
-        self.env["WAYLAND_DISPLAY"] = self.wayland_display
+        return self._spawn("weston", ["weston", "--backend=x11-backend.so", "--socket="
+                                      + self.wayland_display, "--width=%d" % self.screen[0],
+                                      "--height=%d" % self.screen[1], "--idle-time=0",
+                                      "--config=" + config])
+
+    def _start_mutter(self):
+        _needs("mutter", "mutter")
+        self.env["XCURSOR_SIZE"] = str(POINTER_SIZE)
+        env = dict(self.env)
+        # Nested, mutter opens one window of this size as its only monitor.
+        env["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = "%dx%d" % self.screen
+        # Nested on Xvfb, a redraw of part of the screen may reach the X window only in part,
+        # leaving a stale picture there: always redraw the whole.
+        env["CLUTTER_PAINT"] = "disable-clipped-redraws"
+        # No Xwayland: X clients would land on the test's X server anyway.
+        return self._spawn("mutter", ["mutter", "--nested", "--wayland", "--no-x11",
+                                      "--wayland-display=" + self.wayland_display], env=env)
+
+    def _start_kwin(self):
+        _needs("kwin_wayland", "kwin-wayland")
+        # Debian gives kwin_wayland a file capability (to raise its priority) that a process
+        # may not take in a container or a session without it: the kernel then refuses to
+        # run the binary at all. A copy carries no capability.
+        binary = os.path.join(self.folder, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland"), binary)
+        self.env["XCURSOR_SIZE"] = str(POINTER_SIZE)
+        # Breeze's title bars without their shadow, which would blur the windows' edges on
+        # the screen, and no animations, so a picture is final once painted.
+        config = self.env["XDG_CONFIG_HOME"]
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "breezerc"), "w") as out:
+            out.write("[Common]\nShadowSize=ShadowNone\n")
+        with open(os.path.join(config, "kdeglobals"), "w") as out:
+            out.write("[KDE]\nAnimationDurationFactor=0\n")
+        env = dict(self.env)
+        # What a script run in kwin prints goes to its log (see kwin_script).
+        env["QT_LOGGING_RULES"] = "kwin_scripting.debug=true"
+        return self._spawn("kwin", [binary, "--x11-display", self.display, "--socket",
+                                    self.wayland_display, "--width", str(self.screen[0]),
+                                    "--height", str(self.screen[1]), "--no-lockscreen"],
+                           env=env)
+
+    def _compositor_window_id(self):
+        for wid in self.x.children(self.x.root):
+            if self.wayland == "weston":
+                fmt, value = self.x.property(wid, "WM_CLASS")
+                if fmt == 8 and b"Weston Compositor" in value.split(b"\0"):
+                    return wid
+            elif self.x.pid_of(wid) == self.compositor.pid:
+                return wid
+        return 0
 
     def compositor_window(self):
-        """The nested compositor's screen: its window on the X server (wayland=True). Keys
-        sent to it reach the Wayland window that has the compositor's keyboard focus, clicks
-        the one under the pointer, and its picture is everything the compositor shows."""
+        """The nested compositor's screen: its window on the X server. Keys sent to it reach
+        the Wayland window that has the compositor's keyboard focus, clicks the one under the
+        pointer, and its picture is everything the compositor shows."""
         check(self.wayland, "the session was started without a Wayland compositor")
-        for wid in self.x.children(self.x.root):
-            fmt, value = self.x.property(wid, "WM_CLASS")
-            if fmt == 8 and b"Weston Compositor" in value.split(b"\0"):
-                attributes = XWindowAttributes()
-                if self.x.lib.XGetWindowAttributes(self.x.dpy, wid, ctypes.byref(attributes)):
-                    return self.x.describe_window(wid, attributes)
-        raise SetupError("weston's window is not on the X server")
+        wid = self._compositor_window_id()
+        attributes = XWindowAttributes()
+        if wid and self.x.lib.XGetWindowAttributes(self.x.dpy, wid, ctypes.byref(attributes)):
+            return self.x.describe_window(wid, attributes)
+        raise SetupError("%s's window is not on the X server" % self.wayland)
+
+    def kwin_script(self, source, timeout=None):
+        """Runs a script in the session's kwin and returns the lines it printed (print())."""
+        check(self.wayland == "kwin", "the session was started without kwin")
+        self._scripts += 1
+        name = "peerwise%d" % self._scripts
+        path = os.path.join(self.folder, name + ".js")
+        # Every line printed starts with the script's name, and the last says it is done.
+        marker = name + ":"
+        source = 'try {\n%s\n} catch (error) {\n    print("error:", error);\n}\nprint("done");\n' \
+            % source
+        with open(path, "w") as out:
+            out.write(source.replace("print(", "print(%s, " % json.dumps(marker)))
+
+        def call(*arguments):
+            done = subprocess.run(["dbus-send", "--session", "--print-reply",
+                                   "--dest=org.kde.KWin"] + list(arguments), env=self.env,
+                                  capture_output=True, timeout=60)
+            check(done.returncode == 0, "kwin's scripting did not answer %s: %s"
+                  % (arguments[1], done.stderr.decode(errors="replace").strip()))
+            return done.stdout.decode(errors="replace")
+        call("/Scripting", "org.kde.kwin.Scripting.loadScript", "string:" + path,
+             "string:" + name)
+        call("/Scripting", "org.kde.kwin.Scripting.start")
+
+        def printed():
+            lines = [line.split(marker, 1)[1].strip()
+                     for line in self.log("kwin").splitlines() if marker + " " in line]
+            return lines if lines[-1:] == ["done"] else None
+        lines = self.wait_until(printed, "kwin running a script", timeout, watch_program=False)
+        call("/Scripting", "org.kde.kwin.Scripting.unloadScript", "string:" + name)
+        errors = [line for line in lines if line.startswith("error:")]
+        check(not errors, "a script in kwin failed: %s" % errors)
+        return lines[:-1]
 
     def atspi(self):
         """The Atspi module, connected to this session's accessibility bus. The client
@@ -1054,7 +1164,7 @@ def run_test_script(run, success):
 
 def main(argv):
     """peerwise_session.py [--screen WxH] [--window-manager openbox] [--accessibility]
-    [--wayland] -- command [arguments]
+    [--wayland [weston|mutter|kwin]] -- command [arguments]
 
     Runs the command inside a private session (X server, session bus and what is asked for)
     with DISPLAY, DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR, HOME and LANG set to it, and
@@ -1064,7 +1174,7 @@ def main(argv):
     parser.add_argument("--screen", default="1024x768")
     parser.add_argument("--window-manager", choices=["openbox"])
     parser.add_argument("--accessibility", action="store_true")
-    parser.add_argument("--wayland", action="store_true")
+    parser.add_argument("--wayland", nargs="?", const="weston", choices=sorted(COMPOSITORS))
     parser.add_argument("command", nargs=argparse.REMAINDER)
     options = parser.parse_args(argv)
     command = options.command[1:] if options.command[:1] == ["--"] else options.command

@@ -85,12 +85,42 @@ class Rect:
         return "%dx%d+%d+%d" % (self.width, self.height, self.x, self.y)
 
 
-def window_rects(image):
-    """The windows on weston's screen. A window is a run of rows, each with a stretch of at
-    least MIN_WIDTH pixels that are not weston's plain background; its edges are the ones
-    most of its rows share, so the pointer drawn over or beside it (20 px at most) neither
-    makes a window of its own nor widens one."""
-    background = bytes(harness.WESTON_BACKGROUND)
+def differences(image, reference, tolerance):
+    """A picture that is black where image and reference are alike (no channel off by more
+    than tolerance) and not black elsewhere. Worked out on whole pictures at once: each
+    channel gets a 16-bit lane of a big integer, wide enough that no lane borrows from the
+    next."""
+    count = len(image.pixels)
+
+    def lanes(high, low=None):
+        buffer = bytearray(2 * count)
+        buffer[0::2] = bytes([high]) * count
+        buffer[1::2] = low if low is not None else bytes([tolerance]) * count
+        return int.from_bytes(buffer, "big")
+    # Each lane: 0x100 + image - reference, from 0x01 to 0x1ff.
+    lane = lanes(1, image.pixels) - lanes(0, reference.pixels)
+    # Bit 12 of a lane is set in the first where the lane is at least 0x100 - tolerance, in
+    # the second where it is at most 0x100 + tolerance.
+    above = lane + lanes(0x0f)
+    below = lanes(0x11) - lane
+    alike = (above & below & lanes(0x10, bytes(count))).to_bytes(2 * count, "big")[0::2]
+    return harness.Image(image.width, image.height,
+                         alike.translate(bytes([1] * 0x10 + [0] + [1] * 0xef)))
+
+
+def window_rects(image, background=harness.WESTON_BACKGROUND, gap=1, tolerance=0):
+    """The windows on a compositor's screen. A window is a run of rows, each with a stretch
+    of at least MIN_WIDTH pixels that are not the background; its edges are the ones most of
+    its rows share, so the pointer drawn over or beside it (20 px at most) neither makes a
+    window of its own nor widens one. The background is a plain colour (weston's) or a
+    picture of the empty screen (a compositor that paints a gradient, which may come out a
+    little off, by tolerance, from one painting to the next); within a row, a run of
+    background shorter than gap pixels (a window's own pixels that happen to match it) does
+    not split a window."""
+    if isinstance(background, harness.Image):
+        image = differences(image, background, tolerance)
+        background = (0, 0, 0)
+    background = bytes(background)
     stride = image.width * 3
     empty_row = background * image.width
     pattern = re.compile(b"(?:" + re.escape(background) + b")+")
@@ -102,9 +132,12 @@ def window_rects(image):
             start = 0
             for match in pattern.finditer(row):
                 begin = match.start() + (-match.start()) % 3  # whole pixels only
+                end = match.end() - (match.end() - begin) % 3
+                if end - begin < gap * 3:
+                    continue
                 if begin - start >= MIN_WIDTH * 3:
                     spans.append((start // 3, begin // 3))
-                start = max(start, match.end() - (match.end() - begin) % 3)
+                start = max(start, end)
             if stride - start >= MIN_WIDTH * 3:
                 spans.append((start // 3, image.width))
         still_open = []
@@ -133,11 +166,15 @@ def window_rects(image):
 
 
 class Screen:
-    """weston's screen as the user sees it, and the user's hands on it."""
+    """The compositor's screen as the user sees it, and the user's hands on it. background,
+    gap and tolerance: see window_rects."""
 
-    def __init__(self, session):
+    def __init__(self, session, background=harness.WESTON_BACKGROUND, gap=1, tolerance=0):
         self.session = session
         self.output = session.compositor_window()
+        self.background = background
+        self.gap = gap
+        self.tolerance = tolerance
         self.last = None
         self.touched = []
 
@@ -160,7 +197,7 @@ class Screen:
         return self.last
 
     def windows(self):
-        return window_rects(self.picture())
+        return window_rects(self.picture(), self.background, self.gap, self.tolerance)
 
     def wait_windows(self, predicate, what, timeout=None):
         """Waits until the windows on the screen satisfy predicate; returns its result."""
@@ -243,6 +280,7 @@ class Traffic:
         # Each title a window took while another one of the program had it: a compositor
         # numbers such a window ("Peerwise v2.1 <2>").
         self.shared_titles = []
+        self.keys = []  # (evdev code, pressed) of each key event the program was given
         live = {}
         for line in text.splitlines():
             request = REQUEST.search(line)
@@ -272,6 +310,9 @@ class Traffic:
             event = EVENT.search(line)
             if event:
                 kind, number, name, arguments = event.groups()
+                if kind == "wl_keyboard" and name == "key":
+                    code, state = (int(v) for v in arguments.split(",")[2:4])
+                    self.keys.append((code, state == 1))
                 if kind == "xdg_toplevel" and name == "configure" and number in live:
                     width, height = (int(v) for v in arguments.split(",")[:2])
                     live[number]["configures"].append((width, height))
@@ -393,11 +434,29 @@ class Run:
 
         def main_instead(rects):
             return rects[0] if len(rects) == 1 and rects[0].size not in (SPLASH_SIZE,) \
-                and rects[0].width > MAIN_SIZE[0] else None
+                and self.main_shaped(rects[0]) else None
         main = self.screen.wait_windows(main_instead, "the main window taking the splash's place")
         elapsed = self.session.since_start()
         check(elapsed >= SPLASH_DELAY, "the main window came %.2f s after the start, before "
               "the splash's 5 s" % elapsed)
+        main = self.measure_frame(main)
+        say("the main window replaces the splash %.1f s after the start, with %s (%r)"
+            % (elapsed, self.TITLE_BAR, main))
+        shared = self.traffic().shared_titles
+        check(not shared, "windows of the program on the screen at once share titles: %r"
+              % shared)
+        return main
+
+    # Who draws the title bars here.
+    TITLE_BAR = "Qt's title bar"
+
+    def main_shaped(self, rect):
+        """Whether a window on the screen is the main window in its frame."""
+        return rect.width > MAIN_SIZE[0]
+
+    def measure_frame(self, main):
+        """Learns what the title bar and border add around a window (self.margins) from the
+        main window as first seen; returns the main window as measured."""
         margins = (main.width - MAIN_SIZE[0], main.height - MAIN_SIZE[1])
         check(0 < margins[0] <= 20 and 20 <= margins[1] <= 60,
               "the main window shows as %r: no title bar around its %dx%d" % ((main,)
@@ -405,11 +464,6 @@ class Run:
         # Qt's title bar: a 30 px bar on top, the rest of the border shared by the sides.
         side = margins[0] // 2
         self.margins = (side, margins[1] - side, margins[0] - side, side)
-        say("the main window replaces the splash %.1f s after the start, with Qt's title bar "
-            "(%r)" % (elapsed, main))
-        shared = self.traffic().shared_titles
-        check(not shared, "windows of the program on the screen at once share titles: %r"
-              % shared)
         return main
 
     def client_origin(self, rect):
@@ -482,7 +536,8 @@ class Run:
         def reached():
             new_requests, new_configures = self.main_traffic()
             return evidence(new_requests[requests:], new_configures[configures:])
-        self.session.wait_until(reached, "%s reaching weston and weston answering" % what)
+        self.session.wait_until(reached, "%s reaching %s and %s answering"
+                                % (what, self.session.wayland, self.session.wayland))
 
         # In the end weston has the window in the normal state.
         def normal_again():
