@@ -25,6 +25,16 @@ private slots:
     void resizeUndone();
 };
 
+// The main window, or the About window opened from it; null if it did not show.
+static QWidget *windowUnderTest(const MainControls &c, bool about)
+{
+    if (!about)
+        return c.window;
+    QTest::mouseClick(c.cmdAbout, Qt::LeftButton);
+    QWidget *window = aboutControls().window;
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
 void TestFixedSize::stretchHandedBack_data()
 {
     QTest::addColumn<bool>("about");
@@ -50,12 +60,8 @@ void TestFixedSize::stretchHandedBack()
     QCOMPARE(c.lstResult->count(), 17);
     const QStringList before = describeMainWindow(c);
 
-    QWidget *window = c.window;
-    if (about) {
-        QTest::mouseClick(c.cmdAbout, Qt::LeftButton);
-        window = aboutControls().window;
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
-    }
+    QWidget *window = windowUnderTest(c, about);
+    QVERIFY(window);
     const QSize size = window->size();
     QWindow *handle = window->windowHandle();
     QVERIFY(handle);
@@ -94,12 +100,8 @@ void TestFixedSize::resizeUndone()
 
     QVERIFY(showMainWindow());
     MainControls c = mainControls();
-    QWidget *window = c.window;
-    if (about) {
-        QTest::mouseClick(c.cmdAbout, Qt::LeftButton);
-        window = aboutControls().window;
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
-    }
+    QWidget *window = windowUnderTest(c, about);
+    QVERIFY(window);
     const QSize size = window->size();
     QWindow *handle = window->windowHandle();
     QVERIFY(handle);

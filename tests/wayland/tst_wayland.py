@@ -705,6 +705,18 @@ class Run:
         say("the main window closed from its title bar ends the program with status 0")
 
 
+def missing_packages(compositor, package, plugins):
+    """What a run on the compositor needs that this machine lacks, for the line that says the
+    test is skipped; plugins is Qt's folder of platform plugins."""
+    missing = []
+    if shutil.which(compositor) is None:
+        missing.append("%s (Debian package %s)" % (compositor, package))
+    if not os.path.isdir(plugins) or not any(name.startswith("libqwayland")
+                                             for name in os.listdir(plugins)):
+        missing.append("Qt's Wayland platform plugin (Debian package qt6-wayland)")
+    return missing
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--binary", required=True)
@@ -713,13 +725,7 @@ def main():
     parser.add_argument("--steps", help="folder for a picture of each step")
     arguments = parser.parse_args()
 
-    missing = []
-    if shutil.which("weston") is None:
-        missing.append("weston (Debian package weston)")
-    plugins = arguments.platform_plugins
-    if not os.path.isdir(plugins) or not any(name.startswith("libqwayland")
-                                             for name in os.listdir(plugins)):
-        missing.append("Qt's Wayland platform plugin (Debian package qt6-wayland)")
+    missing = missing_packages("weston", "weston", arguments.platform_plugins)
     if missing:
         print("SKIPPED: not installed: " + ", ".join(missing))
         return SKIPPED

@@ -23,7 +23,6 @@ the compositor cannot start on this machine (the reason is printed).
 import argparse
 import json
 import os
-import shutil
 import signal
 import sys
 import traceback
@@ -236,14 +235,8 @@ def main():
     arguments = parser.parse_args()
     compositor = arguments.compositor
 
-    missing = []
-    if shutil.which(BINARIES[compositor]) is None:
-        missing.append("%s (Debian package %s)" % (BINARIES[compositor],
-                                                   harness.COMPOSITORS[compositor]))
-    plugins = arguments.platform_plugins
-    if not os.path.isdir(plugins) or not any(name.startswith("libqwayland")
-                                             for name in os.listdir(plugins)):
-        missing.append("Qt's Wayland platform plugin (Debian package qt6-wayland)")
+    missing = wayland.missing_packages(BINARIES[compositor], harness.COMPOSITORS[compositor],
+                                       arguments.platform_plugins)
     if missing:
         print("SKIPPED: not installed: " + ", ".join(missing))
         return SKIPPED
