@@ -170,7 +170,9 @@ void TestEndRule::endRule()
     bool loopWentOn = false;
     QStringList loadedAtEnd;
     bool mainExistedAtEnd = false;
-    connect(&Forms::registry(), &Forms::lastClosed, this, [&] {
+    // What is connected to this row's locals goes with them, whichever way the row ends.
+    QObject row;
+    connect(&Forms::registry(), &Forms::lastClosed, &row, [&] {
         loadedAtEnd = loadedForms();
         mainExistedAtEnd = Forms::exists<frmThisForm>();
     });
@@ -181,7 +183,7 @@ void TestEndRule::endRule()
         visibleRightAfter = visibleWindows();
         if (ends)
             return;
-        QTimer::singleShot(0, this, [&] {
+        QTimer::singleShot(0, &row, [&] {
             loopWentOn = true;
             // End it from the main window, now that the test has seen it go on.
             QPushButton *exit = mainControls().cmbExit;
@@ -194,9 +196,9 @@ void TestEndRule::endRule()
     if (!button.isEmpty()) {
         auto *pressed = windowOf(start)->findChild<QPushButton *>(button);
         QVERIFY(pressed);
-        connect(pressed, &QPushButton::clicked, this, afterAction, Qt::SingleShotConnection);
+        connect(pressed, &QPushButton::clicked, &row, afterAction, Qt::SingleShotConnection);
     }
-    QTimer::singleShot(0, this, [&] {
+    QTimer::singleShot(0, &row, [&] {
         act(start, action);
         if (button.isEmpty())
             afterAction();

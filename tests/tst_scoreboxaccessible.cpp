@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QtPlugin>
 
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -238,12 +237,53 @@ void press(QWidget *box, const char *keys)
         QTest::keyClick(box, sequence[i].key(), sequence[i].keyboardModifiers());
 }
 
-quint64 stateBits(QAccessible::State state)
+// The flags that are set, by name. (The state's bytes cannot be compared: the bits past its
+// flags are left as they happen to be when a state is copied.)
+QStringList stateNames(const QAccessible::State &state)
 {
-    static_assert(sizeof(state) == sizeof(quint64));
-    quint64 bits = 0;
-    std::memcpy(&bits, &state, sizeof(bits));
-    return bits;
+    QStringList names;
+#define STATE_FLAG(flag)                                                                           \
+    if (state.flag)                                                                                \
+        names << QStringLiteral(#flag);
+    STATE_FLAG(disabled)
+    STATE_FLAG(selected)
+    STATE_FLAG(focusable)
+    STATE_FLAG(focused)
+    STATE_FLAG(pressed)
+    STATE_FLAG(checkable)
+    STATE_FLAG(checked)
+    STATE_FLAG(checkStateMixed)
+    STATE_FLAG(readOnly)
+    STATE_FLAG(hotTracked)
+    STATE_FLAG(defaultButton)
+    STATE_FLAG(expanded)
+    STATE_FLAG(collapsed)
+    STATE_FLAG(busy)
+    STATE_FLAG(expandable)
+    STATE_FLAG(marqueed)
+    STATE_FLAG(animated)
+    STATE_FLAG(invisible)
+    STATE_FLAG(offscreen)
+    STATE_FLAG(sizeable)
+    STATE_FLAG(movable)
+    STATE_FLAG(selfVoicing)
+    STATE_FLAG(selectable)
+    STATE_FLAG(linked)
+    STATE_FLAG(traversed)
+    STATE_FLAG(multiSelectable)
+    STATE_FLAG(extSelectable)
+    STATE_FLAG(passwordEdit)
+    STATE_FLAG(hasPopup)
+    STATE_FLAG(modal)
+    STATE_FLAG(active)
+    STATE_FLAG(invalid)
+    STATE_FLAG(editable)
+    STATE_FLAG(multiLine)
+    STATE_FLAG(selectableText)
+    STATE_FLAG(supportsAutoCompletion)
+    STATE_FLAG(searchEdit)
+#undef STATE_FLAG
+    return names;
 }
 
 } // namespace
@@ -357,10 +397,10 @@ void TestScoreBoxAccessible::readsAsTheLineEdit()
     // Each read while it has the keyboard focus.
     QVERIFY(ours->state().focused && ours->state().editable && ours->state().focusable);
     QVERIFY(!ours->state().multiLine);
-    const quint64 boxState = stateBits(ours->state());
+    const QStringList boxState = stateNames(ours->state());
     twin->setFocus();
     QTRY_VERIFY(twin->hasFocus());
-    QCOMPARE(boxState, stateBits(theirs->state()));
+    QCOMPARE(boxState, stateNames(theirs->state()));
     QVERIFY(!ours->state().focused);
 
     // Long, it still reads as the line edit.
@@ -368,7 +408,7 @@ void TestScoreBoxAccessible::readsAsTheLineEdit()
     QTRY_VERIFY(box->hasFocus());
     pasteInto(box, QString(Pasted, u'4'));
     QVERIFY(box->isEditingLongText());
-    QCOMPARE(stateBits(ours->state()), boxState);
+    QCOMPARE(stateNames(ours->state()), boxState);
     QCOMPARE(ours->role(), QAccessible::EditableText);
     delete twin;
 }
