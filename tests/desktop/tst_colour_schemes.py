@@ -210,10 +210,22 @@ def run_theme(session, binary, name, theme, screenshots):
     session.key(main, "alt+a")
     about = session.wait_for(lambda ws: next((w for w in ws if w.size == ABOUT_SIZE), None),
                              "the About window under %s" % theme)
-    about_image = session.capture_settled(about, what="the About window under %s" % theme)
+
+    # A window just mapped shows, until it is first painted, what was on the screen under it
+    # (here the main window's pixels), and may look settled while the program, slow under
+    # the sanitizers, has not painted yet. So the picture is taken once every text reads, or,
+    # should that never come, the last one is judged.
+    def about_texts(image):
+        return [Measured(what, image, region, fewest) for what, region, fewest in ABOUT_TEXTS]
+    try:
+        about_image = session.capture_settled(
+            about, lambda image: all(m.readable() for m in about_texts(image)),
+            what="the About window under %s with every text readable" % theme)
+    except Failure as failure:
+        print("  %s" % failure)
+        about_image = session.capture(about)
     session.save_step(about_image, "colours-%s-about" % name)
-    for what, region, fewest in ABOUT_TEXTS:
-        m = Measured(what, about_image, region, fewest)
+    for m in about_texts(about_image):
         print("  %s About: %s" % (name, m))
         if not m.readable():
             faults.append("%s About: %s" % (name, m))
