@@ -113,6 +113,14 @@ class DesktopRun(wayland.Run):
         windows = [w for w in self.kwin_windows() if w["caption"] == PROGRAM_NAME]
         check(len(windows) == 1, "KWin has the main window as %r" % self.kwin_windows())
         frame, client = windows[0]["frame"], windows[0]["client"]
+        if client == frame and client[2:] != list(MAIN_SIZE):
+            # KWin without a decoration to draw (no Breeze installed) leaves the title bar to
+            # the program, and Qt draws its own, as on weston.
+            check([main.x, main.y, main.width, main.height] == frame,
+                  "the main window shows as %r, but KWin has it at %r" % (main, frame))
+            main = super().measure_frame(main)
+            self.TITLE_BAR = "Qt's title bar (KWin has no decoration to draw)"
+            return main
         check(client[2:] == list(MAIN_SIZE), "KWin gives the main window a client area of "
               "%dx%d, not its own %dx%d" % tuple(client[2:] + list(MAIN_SIZE)))
         check([main.x, main.y, main.width, main.height] == frame,
