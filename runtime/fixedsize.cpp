@@ -95,7 +95,9 @@ private:
                 // toolkit answers with the picture it has, and drops it when the compositor
                 // has not yet given that one back from the stretched state (a loaded
                 // machine); nothing then comes unless something else repaints. A paint of
-                // the whole window sends a new picture either way.
+                // the whole window sends a new picture either way. Every control is painted
+                // again, now and once the toolkit has settled the window's new buffer: Qt 6.8
+                // otherwise leaves the list unpainted (black) after a full-screen state.
                 repaintAll();
                 QTimer::singleShot(0, this, &FixedSizeKeeper::repaintAll);
             }
