@@ -1,4 +1,4 @@
-#include "centredframe.h"
+#include "placement.h"
 
 #include <QEvent>
 #include <QWidget>
