@@ -1,5 +1,7 @@
 #include "displayloss.h"
 
+#include "windowsystem.h"
+
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -43,6 +45,8 @@ void watchMessage(QtMsgType type, const QMessageLogContext &context, const QStri
 
 void EndQuietlyWhenDisplayIsLost()
 {
+    if (!OnX11())
+        return;
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;

@@ -1,7 +1,8 @@
 #include "fixedsize.h"
 
+#include "windowsystem.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -12,11 +13,6 @@ namespace peerwise {
 namespace {
 
 constexpr Qt::WindowStates Stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
-
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
-}
 
 // A Wayland compositor that maximises a window tells it the size to take, and ends a client
 // whose surface then has any other size. The toolkit answers such a request at once, before
@@ -71,7 +67,7 @@ private:
 
     void stateAsked(Qt::WindowState state)
     {
-        if (state != Qt::WindowMaximized || !onWayland() || m_lifted || !isFixed())
+        if (state != Qt::WindowMaximized || !OnWayland() || m_lifted || !isFixed())
             return;
         m_size = m_window->size();
         m_lifted = true;
@@ -90,7 +86,7 @@ private:
         if (!(states & Stretched)) {
             // Back to normal: the window has its own size again.
             m_remapped = false;
-            if (onWayland()) {
+            if (OnWayland()) {
                 // The compositor keeps the window stretched until a new picture comes. The
                 // toolkit answers with the picture it has, and drops it when the compositor
                 // has not yet given that one back from the stretched state (a loaded
@@ -109,7 +105,7 @@ private:
         }
         if (!isFixed())
             return;
-        if (states.testFlag(Qt::WindowMaximized) && onWayland() && (!m_lifted || m_asking)) {
+        if (states.testFlag(Qt::WindowMaximized) && OnWayland() && (!m_lifted || m_asking)) {
             // Maximised at the fixed size: nothing may be painted until the window is new.
             if (!m_holding && !m_remapped) {
                 m_holding = true;

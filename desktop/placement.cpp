@@ -8,13 +8,6 @@ namespace peerwise {
 
 namespace {
 
-QPoint topLeftCentring(QSize size, QRect area)
-{
-    QRect placed(QPoint(), size);
-    placed.moveCenter(area.center());
-    return placed.topLeft();
-}
-
 // Watches a window from its first show until it is framed or hidden, then goes.
 class FrameCentring : public QObject
 {
@@ -39,7 +32,7 @@ protected:
             // corner where the program asked; any other place is the manager's own choice.
             const QRect frame = m_window->frameGeometry();
             if (frame.topLeft() == m_asked || m_window->geometry().topLeft() == m_asked)
-                m_window->move(topLeftCentring(frame.size(), m_area));
+                m_window->move(CentredTopLeft(frame.size(), m_area));
             stop();
         }
         return false;
@@ -59,9 +52,16 @@ private:
 
 } // namespace
 
+QPoint CentredTopLeft(QSize size, QRect area)
+{
+    QRect placed(QPoint(), size);
+    placed.moveCenter(area.center());
+    return placed.topLeft();
+}
+
 void CentreWithFrame(QWidget *window, QRect area)
 {
-    const QPoint asked = topLeftCentring(window->size(), area);
+    const QPoint asked = CentredTopLeft(window->size(), area);
     window->move(asked);
     new FrameCentring(window, area, asked);
 }

@@ -6,6 +6,10 @@ class QWidget;
 
 namespace peerwise {
 
+// Where the top left corner of a rectangle of the given size goes for it to be centred on
+// `area`. Every window of the program is placed with it.
+QPoint CentredTopLeft(QSize size, QRect area);
+
 // Centres a window that is about to be shown for the first time on `area` (the screen's
 // available area), frame included. Its frame is unknown until the window manager has framed
 // it, so the window is placed with its client area centred first (exact where there is no

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "frmthisform.h"
 #include "pictures.h"
+#include "placement.h"
 #include "program.h"
 #include "twips.h"
 #include "version.h"
@@ -79,9 +80,7 @@ void frmAbout::place(QWidget *window)
     } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         over = screen->availableGeometry();
     }
-    QRect frame(QPoint(), window->size() + decorations);
-    frame.moveCenter(over.center());
-    window->move(frame.topLeft());
+    window->move(CentredTopLeft(window->size() + decorations, over));
 }
 
 void frmAbout::cmdContinue_Click()

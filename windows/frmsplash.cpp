@@ -2,6 +2,7 @@
 
 #include "frmthisform.h"
 #include "pictures.h"
+#include "placement.h"
 #include "twips.h"
 #include "version.h"
 
@@ -48,11 +49,8 @@ FormWindow *frmSplash::load()
 
 void frmSplash::place(QWidget *window)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), window->size());
-        frame.moveCenter(screen->geometry().center());
-        window->move(frame.topLeft());
-    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->move(CentredTopLeft(window->size(), screen->geometry()));
 }
 
 void frmSplash::tmrTimer_Timer()

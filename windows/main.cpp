@@ -1,7 +1,9 @@
 #include "displayloss.h"
 #include "form.h"
 #include "frmsplash.h"
+#include "nodisplay.h"
 #include "program.h"
+#include "sessionsignals.h"
 #include "version.h"
 
 #include <QApplication>
@@ -10,13 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
-#include <vector>
-
-#ifdef Q_OS_UNIX
-#include <pthread.h>
-#include <signal.h>
-#endif
+#include <optional>
 
 namespace {
 
@@ -90,91 +86,6 @@ Outcome parseCommandLine(int argc, char **argv)
     return Outcome::Run;
 }
 
-// While the application object is made, the toolkit's messages are held back: if no display
-// can be opened, the user gets one clear line instead of the toolkit's abort and core dump.
-struct HeldMessage
-{
-    QtMsgType type;
-    // The context's strings are literals of the code that logged, so pointers to them last.
-    const char *file;
-    int line;
-    const char *function;
-    const char *category;
-    QString text;
-};
-std::vector<HeldMessage> heldMessages;
-
-void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtFatalMsg) {
-        // The platform's own warning says which display failed; the fatal text after it is
-        // a page of advice on plugins that does not apply here.
-        QString reason;
-        for (const HeldMessage &message : heldMessages) {
-            if (reason.isEmpty() && message.category
-                && qstrncmp(message.category, "qt.qpa", 6) == 0)
-                reason = message.text;
-        }
-        if (!reason.isEmpty())
-            reason = QStringLiteral(" (%1)").arg(reason);
-        std::fprintf(stderr,
-                     "peerwise: cannot open a display%s. Start Peerwise in a desktop session, set "
-                     "DISPLAY to a running X server, or run it as 'xvfb-run peerwise'.\n",
-                     qPrintable(reason));
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);
-    }
-    heldMessages.push_back(
-        {type, context.file, context.line, context.function, context.category, text});
-}
-
-// SIGTERM, SIGINT and SIGHUP end the program at once, by the signal's own default action: the
-// process ends as killed by that signal (a parent sees which one), with no core, and there is
-// nothing to save or tear down first. The toolkit and the libraries it loads may set handlers
-// of their own, so the default action is put back once they are loaded; a signal the program
-// was started with ignored (as nohup does for SIGHUP) stays ignored: that was the caller's
-// choice.
-#ifdef Q_OS_UNIX
-class SessionSignals
-{
-public:
-    SessionSignals()
-    {
-        for (std::size_t i = 0; i < std::size(Signals); ++i) {
-            struct sigaction current = {};
-            m_ignoredAtStart[i] = sigaction(Signals[i], nullptr, &current) == 0
-                                  && current.sa_handler == SIG_IGN;
-        }
-    }
-
-    void restoreDefaultActions() const
-    {
-        sigset_t unblock;
-        sigemptyset(&unblock);
-        for (std::size_t i = 0; i < std::size(Signals); ++i) {
-            if (m_ignoredAtStart[i])
-                continue;
-            struct sigaction action = {};
-            action.sa_handler = SIG_DFL;
-            sigemptyset(&action.sa_mask);
-            sigaction(Signals[i], &action, nullptr);
-            sigaddset(&unblock, Signals[i]);
-        }
-        pthread_sigmask(SIG_UNBLOCK, &unblock, nullptr);
-    }
-
-private:
-    static constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
-    bool m_ignoredAtStart[std::size(Signals)] = {};
-};
-#else
-class SessionSignals
-{
-public:
-    void restoreDefaultActions() const {}
-};
-#endif
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -188,16 +99,10 @@ int main(int argc, char **argv)
         break;
     }
 
-    const SessionSignals sessionSignals;
-    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    const peerwise::SessionSignals sessionSignals;
+    std::optional<peerwise::NoDisplayGuard> noDisplay(std::in_place, "peerwise", "Peerwise");
     QApplication app(argc, argv);
-    qInstallMessageHandler(previous);
-    for (const HeldMessage &message : heldMessages) {
-        const QMessageLogContext context(message.file, message.line, message.function,
-                                         message.category);
-        qt_message_output(message.type, context, message.text);
-    }
-    heldMessages.clear();
+    noDisplay.reset();
 
     sessionSignals.restoreDefaultActions();
     peerwise::EndQuietlyWhenDisplayIsLost();

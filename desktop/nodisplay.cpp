@@ -1,0 +1,74 @@
+#include "nodisplay.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace peerwise {
+
+namespace {
+
+struct HeldMessage
+{
+    QtMsgType type;
+    // The context's strings are literals of the code that logged, so pointers to them last.
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler previousHandler = nullptr;
+const char *commandName = "";
+const char *programName = "";
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        // The platform's own warning says which display failed; the fatal text after it is
+        // a page of advice on plugins that does not apply here.
+        QString reason;
+        for (const HeldMessage &message : heldMessages) {
+            if (reason.isEmpty() && message.category
+                && qstrncmp(message.category, "qt.qpa", 6) == 0)
+                reason = message.text;
+        }
+        if (!reason.isEmpty())
+            reason = QStringLiteral(" (%1)").arg(reason);
+        std::fprintf(stderr,
+                     "%s: cannot open a display%s. Start %s in a desktop session, set DISPLAY "
+                     "to a running X server, or run it as 'xvfb-run %s'.\n",
+                     commandName, qPrintable(reason), programName, commandName);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    heldMessages.push_back(
+        {type, context.file, context.line, context.function, context.category, text});
+}
+
+} // namespace
+
+NoDisplayGuard::NoDisplayGuard(const char *command, const char *name)
+{
+    commandName = command;
+    programName = name;
+    previousHandler = qInstallMessageHandler(holdMessage);
+}
+
+NoDisplayGuard::~NoDisplayGuard()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &message : heldMessages) {
+        const QMessageLogContext context(message.file, message.line, message.function,
+                                         message.category);
+        qt_message_output(message.type, context, message.text);
+    }
+    heldMessages.clear();
+}
+
+} // namespace peerwise
