@@ -12,6 +12,7 @@
 #include "form.h"
 #include "frmabout.h"
 #include "frmthisform.h"
+#include "keys.h"
 #include "offscreen.h"
 #include "program.h"
 
@@ -22,8 +23,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cstdio>
@@ -57,15 +56,6 @@ W *control(QWidget *window, const char *name)
     return found;
 }
 
-void clickIndicator(QCheckBox *box)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
-                                                         box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
-}
-
 // Runs the cycles, the window repainted after each step as on screen, and reports memory.
 bool measure(const char *name, int cycles, const std::function<bool()> &cycle)
 {
@@ -95,7 +85,7 @@ bool measure(const char *name, int cycles, const std::function<bool()> &cycle)
 
 int main(int argc, char **argv)
 {
-    UseOffscreenQuietly();
+    testing::UseOffscreenQuietly();
     QApplication app(argc, argv);
     Forms forms;
     SetUpApplication();
@@ -116,7 +106,7 @@ int main(int argc, char **argv)
 
     const bool checked = only == "about" || measure("Check with details, then Reset", cycles, [&] {
                              QTest::keyClicks(score, QStringLiteral("1"));
-                             clickIndicator(details);
+                             testing::clickIndicator(details);
                              QTest::mouseClick(check, Qt::LeftButton);
                              QCoreApplication::processEvents();
                              const bool filled = rows->count() == 20;

@@ -217,7 +217,7 @@ bool run(const QByteArray &kind, qsizetype size)
 
 int main(int argc, char **argv)
 {
-    UseOffscreenQuietly();
+    testing::UseOffscreenQuietly();
     QApplication app(argc, argv);
     Forms forms;
     SetUpApplication();

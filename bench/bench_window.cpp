@@ -232,7 +232,7 @@ BENCHMARK(BM_Reset)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    UseOffscreenQuietly();
+    testing::UseOffscreenQuietly();
     qputenv("LANG", "C.UTF-8");
     qunsetenv("LC_ALL");
 

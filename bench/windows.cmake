@@ -4,7 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 
 add_executable(bench_window bench_window.cpp)
 target_link_libraries(bench_window PRIVATE
-    peerwise_windows peerwise_warnings benchmark::benchmark Qt6::Test)
+    peerwise_testsupport peerwise_warnings benchmark::benchmark Qt6::Test)
 
 # The bare Qt programs that bench/startup.sh measures Peerwise against.
 add_subdirectory(baseline)
@@ -18,8 +18,8 @@ target_link_libraries(startup_watch PRIVATE PkgConfig::XCB peerwise_warnings)
 
 # Resident memory over 10,000 cycles of Check/Reset and About/Continue (bench/README.md).
 add_executable(bench_cycles bench_cycles.cpp)
-target_link_libraries(bench_cycles PRIVATE peerwise_windows peerwise_warnings Qt6::Test)
+target_link_libraries(bench_cycles PRIVATE peerwise_testsupport peerwise_warnings Qt6::Test)
 
 # A large paste into the real main window: paste, Check, the events after, Exit and memory.
 add_executable(bench_paste bench_paste.cpp)
-target_link_libraries(bench_paste PRIVATE peerwise_windows peerwise_warnings Qt6::Test)
+target_link_libraries(bench_paste PRIVATE peerwise_testsupport peerwise_warnings Qt6::Test)

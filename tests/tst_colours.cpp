@@ -7,6 +7,7 @@
 #include "frmabout.h"
 #include "frmthisform.h"
 #include "program.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <cmath>
 
 using namespace peerwise;
+using namespace peerwise::testing;
 
 namespace {
 
@@ -301,11 +303,9 @@ QPalette highContrastWhite()
 
 } // namespace
 
-class TestColours : public QObject
+class TestColours : public WindowTest
 {
     Q_OBJECT
-
-    Forms m_forms;
 
 private slots:
     void initTestCase();
@@ -326,16 +326,7 @@ private:
 
 void TestColours::initTestCase()
 {
-    SetUpApplication();
-    // The offscreen platform says so each time a window is raised, which the windows do.
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (message != QLatin1StringView("This plugin does not support raise()"))
-                previous(type, context, message);
-        });
-    QApplication::setQuitOnLastWindowClosed(false);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    WindowTest::initTestCase();
     // The offscreen platform has no desktop theme: this is Qt's own light palette.
     m_defaultPalette = QApplication::palette();
     m_defaultStyle = QApplication::style()->name();
@@ -345,7 +336,7 @@ void TestColours::initTestCase()
 
 void TestColours::cleanup()
 {
-    Forms::registry().destroyAll();
+    WindowTest::cleanup();
     QApplication::setStyle(m_defaultStyle);
     QApplication::setPalette(m_defaultPalette);
 }

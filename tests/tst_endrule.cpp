@@ -2,7 +2,8 @@
 // other time: Exit in either window ends the real event loop with nothing left behind, while
 // Continue and closing the About window from its frame keep it running.
 
-#include "widgettesthelpers.h"
+#include "keys.h"
+#include "windowfixture.h"
 
 #include "program.h"
 
@@ -92,32 +93,14 @@ QStringList visibleWindows()
 
 Q_DECLARE_METATYPE(Start)
 
-class TestEndRule : public QObject
+class TestEndRule : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
-
     void endRule_data();
     void endRule();
-
-private:
-    // The program's windows, made and destroyed under the application object, as in main().
-    Forms m_forms;
 };
-
-void TestEndRule::initTestCase()
-{
-    setUpAsTheProgram();
-}
-
-void TestEndRule::cleanup()
-{
-    Forms::registry().destroyAll();
-    QCOMPARE(remainingTopLevels(), QStringList());
-}
 
 void TestEndRule::endRule_data()
 {

@@ -2,23 +2,19 @@
 // puts on them, as a title bar button or a desktop shortcut would, and keep their size and
 // everything in them. (Under Wayland the compositor's side of it is tests/wayland.)
 
-#include "widgettesthelpers.h"
+#include "modalbox.h"
+#include "windowfixture.h"
 
 #include <QWindow>
 
 using namespace peerwise;
 using namespace peerwise::testing;
 
-class TestFixedSize : public QObject
+class TestFixedSize : public WindowTest
 {
     Q_OBJECT
 
-    Forms m_forms;
-
 private slots:
-    void initTestCase() { setUpAsTheProgram(); }
-    void cleanup() { Forms::registry().destroyAll(); }
-
     void stretchHandedBack_data();
     void stretchHandedBack();
     void resizeUndone_data();

@@ -3,10 +3,12 @@
 // pixel, and every window keeps its layout in device-independent pixels with every caption
 // and status line still fitting its control.
 
+#include "keys.h"
 #include "program.h"
 #include "rankladder.h"
 #include "score.h"
-#include "widgettesthelpers.h"
+#include "textfit.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -65,13 +67,12 @@ QWidget *showForm(Form &form)
 
 } // namespace
 
-class TestHighDpi : public QObject
+class TestHighDpi : public WindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void splashBannerComesFromTheDoubleSizePicture();
     void aboutPortraitComesFromTheDoubleSizePicture();
@@ -82,23 +83,13 @@ private slots:
     void statusLinesFitAtEveryRank();
     void captionCheckSeesTextThatDoesNotFit();
     void detailRowsStayReadable();
-
-private:
-    // The program's windows, made and destroyed under the application object, as in main().
-    Forms m_forms;
 };
 
 void TestHighDpi::initTestCase()
 {
     // Without the scale factor every check below would pass for the wrong reason.
     QCOMPARE(qApp->devicePixelRatio(), Scale);
-    SetUpApplication();
-}
-
-void TestHighDpi::cleanup()
-{
-    Forms::registry().destroyAll();
-    QCOMPARE(remainingTopLevels(), QStringList());
+    WindowTest::initTestCase();
 }
 
 void TestHighDpi::splashBannerComesFromTheDoubleSizePicture()
@@ -260,11 +251,7 @@ void TestHighDpi::detailRowsStayReadable()
     QVERIFY(c.complete());
 
     c.txtCurrentScore->setText(QStringLiteral("1"));
-    QStyleOptionButton option;
-    option.initFrom(c.optViewDetails);
-    const QRect indicator = c.optViewDetails->style()->subElementRect(QStyle::SE_CheckBoxIndicator,
-                                                                      &option, c.optViewDetails);
-    QTest::mouseClick(c.optViewDetails, Qt::LeftButton, {}, indicator.center());
+    clickIndicator(c.optViewDetails);
     QVERIFY(c.optViewDetails->isChecked());
     QTest::mouseClick(c.cmbOk, Qt::LeftButton);
     QCOMPARE(c.lstResult->count(), 20);

@@ -3,10 +3,8 @@
 // through the real handlers. The number of cycles comes from PEERWISE_LIFETIME_CYCLES (1000
 // unless set), so a run under valgrind can use fewer.
 
-#include "form.h"
-#include "frmabout.h"
-#include "frmthisform.h"
-#include "program.h"
+#include "keys.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,11 +12,10 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace peerwise;
+using namespace peerwise::testing;
 
 namespace {
 
@@ -36,35 +33,6 @@ qsizetype liveWidgets()
     return QApplication::allWidgets().size();
 }
 
-template <typename W>
-W *control(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<W *>(QLatin1StringView(name));
-    if (!found)
-        qFatal("no control named %s in %s", name, qPrintable(window->objectName()));
-    return found;
-}
-
-// Ticks or unticks a check box the way the user does: a click on its indicator.
-void clickIndicator(QCheckBox *box)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
-                                                         box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
-}
-
-// The offscreen platform cannot raise a window and says so at every show; a thousand shows
-// would drown every other message.
-QtMessageHandler testLogHandler = nullptr;
-void dropRaiseWarning(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtWarningMsg && text == QLatin1StringView("This plugin does not support raise()"))
-        return;
-    testLogHandler(type, context, text);
-}
-
 QString cycleText(int cycle, qsizetype live, qsizetype start)
 {
     return QStringLiteral("cycle %1: %2 live widgets, %3 at the start")
@@ -75,72 +43,43 @@ QString cycleText(int cycle, qsizetype live, qsizetype start)
 
 } // namespace
 
-class TestLifetime : public QObject
+class TestLifetime : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
     void aboutOpenedAndContinuedAgainAndAgain();
     void checkWithDetailsAndResetAgainAndAgain();
 
 private:
     int m_cycles = 0;
-    QWidget *m_main = nullptr;
-
-    // The program's windows, made and destroyed under the application object, as in main().
-    Forms m_forms;
 };
 
 void TestLifetime::initTestCase()
 {
-    testLogHandler = qInstallMessageHandler(dropRaiseWarning);
-    SetUpApplication();
+    MainWindowTest::initTestCase();
     m_cycles = cyclesFromEnvironment();
     qInfo("%d cycles per scenario", m_cycles);
 }
 
-void TestLifetime::cleanupTestCase()
-{
-    qInstallMessageHandler(testLogHandler);
-}
-
-void TestLifetime::init()
-{
-    frmThisForm::instance().show();
-    m_main = frmThisForm::instance().window();
-    QVERIFY(m_main);
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
-}
-
-void TestLifetime::cleanup()
-{
-    Forms::registry().destroyAll();
-    m_main = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its form");
-}
-
 void TestLifetime::aboutOpenedAndContinuedAgainAndAgain()
 {
-    auto *cmdAbout = control<QPushButton>(m_main, "cmdAbout");
+    QWidget *mainWindow = m_c.window;
     const qsizetype start = liveWidgets();
 
     for (int cycle = 1; cycle <= m_cycles; ++cycle) {
-        QTest::mouseClick(cmdAbout, Qt::LeftButton);
+        QTest::mouseClick(m_c.cmdAbout, Qt::LeftButton);
         QWidget *about = frmAbout::instance().window();
         QVERIFY2(about && about->isVisible(), qPrintable(QStringLiteral("cycle %1").arg(cycle)));
-        QVERIFY(!m_main->isVisible());
+        QVERIFY(!mainWindow->isVisible());
         // Each opening builds the window afresh: more widgets now than at the start.
         QVERIFY(QApplication::allWidgets().size() > start);
         const QPointer<QWidget> aboutAlive(about);
 
-        QTest::mouseClick(control<QPushButton>(about, "cmdContinue"), Qt::LeftButton);
+        QTest::mouseClick(aboutControls().cmdContinue, Qt::LeftButton);
         QVERIFY(!frmAbout::instance().isLoaded());
-        QVERIFY(m_main->isVisible());
+        QVERIFY(mainWindow->isVisible());
 
         const qsizetype live = liveWidgets();
         QVERIFY2(aboutAlive.isNull(), qPrintable(QStringLiteral("cycle %1: the About window "
@@ -148,16 +87,16 @@ void TestLifetime::aboutOpenedAndContinuedAgainAndAgain()
                                                      .arg(cycle)));
         QVERIFY2(live == start, qPrintable(cycleText(cycle, live, start)));
     }
-    QCOMPARE(frmThisForm::instance().window(), m_main);
+    QCOMPARE(frmThisForm::instance().window(), mainWindow);
 }
 
 void TestLifetime::checkWithDetailsAndResetAgainAndAgain()
 {
-    auto *txtCurrentScore = control<QLineEdit>(m_main, "txtCurrentScore");
-    auto *optViewDetails = control<QCheckBox>(m_main, "optViewDetails");
-    auto *cmbOk = control<QPushButton>(m_main, "cmbOk");
-    auto *cmbReset = control<QPushButton>(m_main, "cmbReset");
-    auto *lstResult = control<QListWidget>(m_main, "lstResult");
+    QLineEdit *txtCurrentScore = m_c.txtCurrentScore;
+    QCheckBox *optViewDetails = m_c.optViewDetails;
+    QPushButton *cmbOk = m_c.cmbOk;
+    QPushButton *cmbReset = m_c.cmbReset;
+    QListWidget *lstResult = m_c.lstResult;
     const qsizetype start = liveWidgets();
 
     for (int cycle = 1; cycle <= m_cycles; ++cycle) {

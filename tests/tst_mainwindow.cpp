@@ -1,7 +1,12 @@
 // The main window driven through real clicks and key presses: its starting state, Check with
 // refused and accepted scores, the details rows, Reset, the keyboard, and the fit of its text.
 
-#include "widgettesthelpers.h"
+#include "controltable.h"
+#include "expectedrows.h"
+#include "keys.h"
+#include "modalbox.h"
+#include "textfit.h"
+#include "windowfixture.h"
 
 #include "program.h"
 #include "progress.h"
@@ -23,18 +28,6 @@ const QString AboveMaximum = QStringLiteral(
     "The maximum points is 2160.\nThis item cannot be processed.");
 const QString ZeroScore = QStringLiteral(
     "The item cannot be processed.\nPlease input a correct numeric format.");
-
-// The rows the calculator makes for a score and a day, as the list should show them.
-QStringList calculatorRows(Score score, QDate today)
-{
-    const auto rows = ProjectProgress(score, today);
-    if (!rows)
-        return {QStringLiteral("<overflow>")};
-    QStringList texts;
-    for (const ProgressRow &row : rows.value())
-        texts << FormatProgressRow(row);
-    return texts;
-}
 
 // Which buttons were pressed, and which were reached by their access key, while it exists.
 class ButtonWatch : public QObject
@@ -84,15 +77,11 @@ void clearByKeys(QLineEdit *edit)
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void startingControls_data();
     void startingControls();
     void startingWindow();
@@ -123,32 +112,7 @@ private slots:
 
     void textFits_data();
     void textFits();
-
-private:
-    MainControls m_c;
-
-    // The program's windows, made and destroyed under the application object, as in main().
-    Forms m_forms;
 };
-
-void TestMainWindow::initTestCase()
-{
-    setUpAsTheProgram();
-}
-
-void TestMainWindow::init()
-{
-    QVERIFY(showMainWindow());
-    m_c = mainControls();
-    QVERIFY(m_c.complete());
-}
-
-void TestMainWindow::cleanup()
-{
-    m_c = {};
-    Forms::registry().destroyAll();
-    QCOMPARE(remainingTopLevels(), QStringList());
-}
 
 void TestMainWindow::startingControls_data()
 {
@@ -191,17 +155,9 @@ void TestMainWindow::startingWindow()
     QWidget *window = m_c.window;
     QCOMPARE(window->objectName(), QStringLiteral("frmThisForm"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Peerwise v2.1"));
-    QCOMPARE(window->size(), QSize(281, 293));
-    QCOMPARE(window->minimumSize(), QSize(281, 293));
-    QCOMPARE(window->maximumSize(), QSize(281, 293));
-    QVERIFY(window->isWindow());
-    QVERIFY(!window->windowIcon().isNull());
-    const Qt::WindowFlags flags = window->windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+    verifyFixedFrame(window, QSize(281, 293));
+    if (QTest::currentTestFailed())
+        return;
 
     // The state a check starts from.
     QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore);
@@ -467,7 +423,7 @@ void TestMainWindow::detailsRows()
     QVERIFY(m_c.optViewDetails->isChecked());
 
     const QStringList rows = listRows(m_c.lstResult);
-    QCOMPARE(rows, calculatorRows(score, today));
+    QCOMPARE(rows, expectedRows(score, today));
     QCOMPARE(rows.size(), rowCount);
     if (rowCount > 0) {
         QCOMPARE(rows.first(), firstRow);
@@ -493,7 +449,7 @@ void TestMainWindow::checkWithoutDetailsThenWithDetails()
     QTest::mouseClick(m_c.cmbOk, Qt::LeftButton);
     QCOMPARE(answerer.seen().size(), 0);
     QCOMPARE(m_c.lblDisplayStanding->text(), QStringLiteral("Status: Knight 1"));
-    QCOMPARE(listRows(m_c.lstResult), calculatorRows(100, QDate(2024, 3, 1)));
+    QCOMPARE(listRows(m_c.lstResult), expectedRows(100, QDate(2024, 3, 1)));
     QVERIFY(!m_c.cmbOk->isEnabled());
 }
 
@@ -617,7 +573,7 @@ void TestMainWindow::reset()
     QTest::mouseClick(m_c.optViewDetails, Qt::LeftButton);
     QTest::mouseClick(m_c.cmbOk, Qt::LeftButton);
     QCOMPARE(m_c.lblDisplayStanding->text(), QStringLiteral("Status: Earl 1"));
-    QCOMPARE(listRows(m_c.lstResult), calculatorRows(1000, QDate(2024, 3, 1)));
+    QCOMPARE(listRows(m_c.lstResult), expectedRows(1000, QDate(2024, 3, 1)));
     QVERIFY(!m_c.cmbOk->isEnabled());
     QCOMPARE(answerer.seen().size(), text == u"0" ? 1 : 0);
 }

@@ -1,24 +1,11 @@
+#include "expectedrows.h"
 #include "progress.h"
 #include "score.h"
 
 #include <QTest>
 
 using namespace peerwise;
-
-namespace {
-
-QStringList rowTexts(Score score, QDate today)
-{
-    const auto rows = ProjectProgress(score, today);
-    if (!rows)
-        return {QStringLiteral("<overflow>")};
-    QStringList texts;
-    for (const ProgressRow &row : rows.value())
-        texts << FormatProgressRow(row);
-    return texts;
-}
-
-} // namespace
+using namespace peerwise::testing;
 
 class TestProgress : public QObject
 {
@@ -39,7 +26,7 @@ private slots:
 
 void TestProgress::workedExample()
 {
-    const QStringList rows = rowTexts(100, QDate(2024, 3, 1));
+    const QStringList rows = expectedRows(100, QDate(2024, 3, 1));
     QCOMPARE(rows.size(), 17);
     QCOMPARE(rows.first(), QStringLiteral("3/5/2024; Knight 2; 40 pts; 120 flowers"));
     QCOMPARE(rows.at(1), QStringLiteral("3/10/2024; Knight 3; 105 pts; 315 flowers"));
@@ -83,7 +70,7 @@ void TestProgress::edgeScores()
     QFETCH(QString, firstRow);
     QFETCH(QString, lastRow);
 
-    const QStringList rows = rowTexts(score, QDate(2024, 3, 1));
+    const QStringList rows = expectedRows(score, QDate(2024, 3, 1));
     QCOMPARE(rows.size(), rowCount);
     if (rowCount > 0) {
         QCOMPARE(rows.first(), firstRow);
@@ -108,13 +95,13 @@ void TestProgress::reachDatesFollowCalendar()
 {
     QFETCH(QDate, today);
     QFETCH(QString, firstRow);
-    QCOMPARE(rowTexts(2159, today), QStringList{firstRow});
+    QCOMPARE(expectedRows(2159, today), QStringList{firstRow});
 }
 
 void TestProgress::otherLocale()
 {
     QLocale::setDefault(QLocale("de_DE"));
-    const QStringList rows = rowTexts(100, QDate(2024, 3, 1));
+    const QStringList rows = expectedRows(100, QDate(2024, 3, 1));
     QCOMPARE(rows.first(), QStringLiteral("05.03.2024; Knight 2; 40 pts; 120 flowers"));
     QCOMPARE(rows.last(), QStringLiteral("20.08.2024; Duke 3; 2060 pts; 6180 flowers"));
 }

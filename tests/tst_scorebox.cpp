@@ -3,7 +3,8 @@
 // with the keys, the mouse and the clipboard as the toolkit's line edit is; undoing the paste
 // brings back the box as it was.
 
-#include "widgettesthelpers.h"
+#include "modalbox.h"
+#include "windowfixture.h"
 
 #include <QClipboard>
 #include <QRandomGenerator>
@@ -44,14 +45,11 @@ void pasteInto(ScoreBox *box, const QString &text)
 
 } // namespace
 
-class TestScoreBox : public QObject
+class TestScoreBox : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void pastedTextGetsTheRightVerdict_data();
     void pastedTextGetsTheRightVerdict();
@@ -61,39 +59,7 @@ private slots:
     void mouseSelectsInALongText();
     void longTextIsDrawn();
     void resetEndsTheLongText();
-
-private:
-    MainControls m_c;
-    Forms m_forms;
 };
-
-void TestScoreBox::initTestCase()
-{
-    setUpAsTheProgram();
-    // Some rows hold characters of scripts no installed font has; the toolkit says so.
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (!message.contains(QLatin1StringView("OpenType support missing")))
-                previous(type, context, message);
-        });
-}
-
-void TestScoreBox::init()
-{
-    QVERIFY(showMainWindow());
-    m_c = mainControls();
-    QVERIFY(m_c.complete());
-    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore);
-}
-
-void TestScoreBox::cleanup()
-{
-    m_c = {};
-    QGuiApplication::clipboard()->clear();
-    Forms::registry().destroyAll();
-    QCOMPARE(remainingTopLevels(), QStringList());
-}
 
 void TestScoreBox::pastedTextGetsTheRightVerdict_data()
 {

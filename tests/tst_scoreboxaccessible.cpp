@@ -6,7 +6,8 @@
 // The reports are caught by an accessibility bridge of the test's own, as the desktop's bridge
 // catches them: the toolkit hands every report to its bridges, screen reader or not.
 
-#include "widgettesthelpers.h"
+#include "modalbox.h"
+#include "windowfixture.h"
 
 #include <QAccessible>
 #include <QAccessibleBridge>
@@ -303,12 +304,11 @@ private:
 
 Q_IMPORT_PLUGIN(RecordingBridgePlugin)
 
-class TestScoreBoxAccessible : public QObject
+class TestScoreBoxAccessible : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -331,32 +331,19 @@ private:
     QAccessibleInterface *accessible() const;
     QAccessibleTextInterface *textInterface() const;
 
-    MainControls m_c;
-    Forms m_forms;
     std::unique_ptr<Reports> m_reports;
 };
 
-void TestScoreBoxAccessible::initTestCase()
-{
-    setUpAsTheProgram();
-}
-
 void TestScoreBoxAccessible::init()
 {
-    QVERIFY(showMainWindow());
-    m_c = mainControls();
-    QVERIFY(m_c.complete());
-    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore);
+    MainWindowTest::init();
     m_reports = std::make_unique<Reports>();
 }
 
 void TestScoreBoxAccessible::cleanup()
 {
     m_reports.reset();
-    m_c = {};
-    QGuiApplication::clipboard()->clear();
-    Forms::registry().destroyAll();
-    QCOMPARE(remainingTopLevels(), QStringList());
+    MainWindowTest::cleanup();
 }
 
 QAccessibleInterface *TestScoreBoxAccessible::accessible() const

@@ -3,7 +3,8 @@
 // and, on Reset, the focus in the score box before the rows and the score go. The real screen
 // reader hearing all of it is tests/screenreader/tst_orca.py.
 
-#include "widgettesthelpers.h"
+#include "modalbox.h"
+#include "windowfixture.h"
 
 #include <QAccessible>
 
@@ -40,33 +41,17 @@ QString announcement(QLabel *label)
 
 } // namespace
 
-class TestScreenReader : public QObject
+class TestScreenReader : public MainWindowTest
 {
     Q_OBJECT
 
-    Forms m_forms;
-
 private slots:
-    void initTestCase() { setUpAsTheProgram(); }
-    void init();
-    void cleanup() { Forms::registry().destroyAll(); }
-
     void checkAnnouncesStatus_data();
     void checkAnnouncesStatus();
     void listHasCurrentRowOnFocus_data();
     void listHasCurrentRowOnFocus();
     void resetFocusesScoreBoxFirst();
-
-private:
-    MainControls m_c;
 };
-
-void TestScreenReader::init()
-{
-    QVERIFY(showMainWindow());
-    m_c = mainControls();
-    QVERIFY(m_c.complete());
-}
 
 void TestScreenReader::checkAnnouncesStatus_data()
 {

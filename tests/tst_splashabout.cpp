@@ -1,7 +1,10 @@
 // The splash and About windows: the splash's five-second hand-over to the main window, and
 // the About window standing in for the main window until Continue.
 
-#include "widgettesthelpers.h"
+#include "controltable.h"
+#include "keys.h"
+#include "textfit.h"
+#include "windowfixture.h"
 
 #include "program.h"
 
@@ -32,14 +35,11 @@ AboutControls openAbout()
 
 } // namespace
 
-class TestSplashAbout : public QObject
+class TestSplashAbout : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
-
     void splashStartingState();
     void splashIgnoresInput_data();
     void splashIgnoresInput();
@@ -55,22 +55,7 @@ private slots:
     void aboutEnterAndEscPressNothing();
     void aboutTextFits_data();
     void aboutTextFits();
-
-private:
-    // The program's windows, made and destroyed under the application object, as in main().
-    Forms m_forms;
 };
-
-void TestSplashAbout::initTestCase()
-{
-    setUpAsTheProgram();
-}
-
-void TestSplashAbout::cleanup()
-{
-    Forms::registry().destroyAll();
-    QCOMPARE(remainingTopLevels(), QStringList());
-}
 
 void TestSplashAbout::splashStartingState()
 {
@@ -242,17 +227,10 @@ void TestSplashAbout::aboutWindow()
     QWidget *window = about.window;
     QCOMPARE(window->objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(window->windowTitle(), QStringLiteral("About Peerwise v2.1"));
-    QCOMPARE(window->size(), QSize(338, 108));
-    QCOMPARE(window->minimumSize(), QSize(338, 108));
-    QCOMPARE(window->maximumSize(), QSize(338, 108));
-    QVERIFY(!window->windowIcon().isNull());
+    verifyFixedFrame(window, QSize(338, 108));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!window->parentWidget());
-    const Qt::WindowFlags flags = window->windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
     QCOMPARE(window->windowModality(), Qt::NonModal);
 
     // Centred over the main window it stands in for. The window is placed before it has a

@@ -2,7 +2,8 @@
 // reports one that its control cuts off, for every kind of control that shows a caption. CMake
 // runs it at the screen's own scale and again at twice that, as the windows are checked.
 
-#include "widgettesthelpers.h"
+#include "textfit.h"
+#include "windowfixture.h"
 
 #include "program.h"
 
@@ -40,22 +41,15 @@ std::unique_ptr<QWidget> makeWindow()
 
 } // namespace
 
-class TestTextFit : public QObject
+class TestTextFit : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-
     void captionFitsOrIsCaught_data();
     void captionFitsOrIsCaught();
     void windowCheckListsEachProblem();
 };
-
-void TestTextFit::initTestCase()
-{
-    setUpAsTheProgram();
-}
 
 void TestTextFit::captionFitsOrIsCaught_data()
 {
