@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads and drives the real Peerwise program the way a screen reader does, over AT-SPI.
 
-    tst_accessibility.py <path to the peerwise program>
+    tst_accessibility.py --binary <path to the peerwise program>
 
 The program runs in a private X server with its own session and accessibility buses (the
 shared harness, tests/harness/peerwise_session.py). Everything is found by role and accessible name, values are set through the
@@ -13,10 +13,8 @@ Exit status 0 means every check passed.
 import datetime
 import os
 import re
-import signal
 import sys
 import time
-import traceback
 import warnings
 
 # The helper module is imported from the source tree, which must stay free of compiled files.
@@ -37,7 +35,7 @@ LONG_TEXT = "".join(f"{i:07d} " for i in range(12500))
 REPORTED_TEXT = 16384
 
 
-class Failure(Exception):
+class Failure(peerwise_session.Failure):
     pass
 
 
@@ -455,31 +453,18 @@ def run(desktop, argv):
         raise
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(f"usage: {sys.argv[0]} <peerwise program>", file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    # Stopped from outside (a test runner's timeout), still take the desktop down.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
+def main(arguments):
     desktop = peerwise_session.Session(accessibility=True)
     try:
         desktop.start()
-        run(desktop, [program])
-    except (Failure, peerwise_session.Failure) as error:
-        print(f"FAIL: {error}", file=sys.stderr)
-        desktop.print_logs()
-        return 1
+        run(desktop, [arguments.binary])
     except Exception:
-        traceback.print_exc()
-        print("FAIL: the test itself broke down", file=sys.stderr)
         desktop.print_logs()
-        return 1
+        raise
     finally:
         desktop.stop()
-    print("PASS: Peerwise reads and works through the accessibility bus")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(peerwise_session.run_test_script(
+        main, "Peerwise reads and works through the accessibility bus"))

@@ -17,7 +17,6 @@ window is measured too.
 with 77, which CTest reports as skipped, when the GTK platform theme is not installed.
 """
 
-import argparse
 import os
 import subprocess
 import sys
@@ -27,8 +26,6 @@ from collections import Counter
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import peerwise_session as harness  # noqa: E402
 from peerwise_session import Failure, SetupError, check  # noqa: E402
-
-SKIPPED = 77
 THEMES = (("light", "Adwaita"), ("dark", "Adwaita:dark"))
 MAIN_SIZE = (281, 293)
 ABOUT_SIZE = (338, 108)
@@ -237,33 +234,30 @@ def run_theme(session, binary, name, theme, screenshots):
     check(not faults, "texts that do not read:\n  " + "\n  ".join(faults))
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--binary", required=True, help="the peerwise program to test")
+def options(parser):
     parser.add_argument("--screenshots", help="folder for main-light.png and main-dark.png")
     parser.add_argument("--steps", help="folder for a screenshot of every step")
-    arguments = parser.parse_args()
-    binary = os.path.abspath(arguments.binary)
-    for folder in (arguments.screenshots, arguments.steps):
-        if folder:
-            os.makedirs(folder, exist_ok=True)
 
+
+def theme_missing(arguments):
     if not theme_installed():
-        print("SKIPPED: Qt's GTK platform theme is not installed (Debian package "
-              "qt6-gtk-platformtheme; tools/setup-deps test installs it)")
-        return SKIPPED
+        return ("Qt's GTK platform theme is not installed (Debian package "
+                "qt6-gtk-platformtheme; tools/setup-deps test installs it)")
+    return None
+
+
+def run_every_theme(arguments):
     session = harness.Session(steps_dir=arguments.steps)
     try:
-        session.start()
-    except SetupError as error:
-        print("SKIPPED: no private desktop can be set up here: %s" % error)
-        return SKIPPED
-    failed = 0
-    try:
+        try:
+            session.start()
+        except SetupError as error:
+            raise harness.Skip("no private desktop can be set up here: %s" % error)
+        failed = 0
         for name, theme in THEMES:
             print("- %s (GTK_THEME=%s)" % (name, theme))
             try:
-                run_theme(session, binary, name, theme, arguments.screenshots)
+                run_theme(session, arguments.binary, name, theme, arguments.screenshots)
             except Failure as failure:
                 failed += 1
                 print("  FAIL: %s" % failure)
@@ -272,14 +266,13 @@ def main():
                 print("  the program said:\n" + session.output())
                 traceback.print_exc()
                 session.stop_program()
+        if failed:
+            raise Failure("%d of %d themes" % (failed, len(THEMES)))
     finally:
         session.stop()
-    if failed:
-        print("FAILED: %d of %d themes" % (failed, len(THEMES)))
-        return 1
-    print("PASS: every text reads at 4.5:1 or more under Adwaita and Adwaita:dark")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.run_test_script(
+        run_every_theme, "every text reads at 4.5:1 or more under Adwaita and Adwaita:dark",
+        options=options, skip=theme_missing))

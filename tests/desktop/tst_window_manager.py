@@ -13,7 +13,6 @@ closing the main window from its frame does what Exit does.
 Exits with 77, which CTest reports as skipped, when openbox or the X tools are missing.
 """
 
-import argparse
 import os
 import sys
 import traceback
@@ -21,8 +20,6 @@ import traceback
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import peerwise_session as harness  # noqa: E402
 from peerwise_session import Failure, SetupError, check  # noqa: E402
-
-SKIPPED = 77
 MAIN_SIZE = (281, 293)
 ABOUT_SIZE = (338, 108)
 CENTRED_WITHIN = 1.5  # pixels: a centre falls on a half pixel when a size is odd
@@ -151,36 +148,31 @@ def run(session, binary):
     session.finish_run()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--binary", required=True, help="the peerwise program to test")
+def options(parser):
     parser.add_argument("--steps", help="folder for a screenshot of every step")
-    arguments = parser.parse_args()
-    binary = os.path.abspath(arguments.binary)
-    if arguments.steps:
-        os.makedirs(arguments.steps, exist_ok=True)
 
+
+def run_with_openbox(arguments):
     session = harness.Session(window_manager="openbox", steps_dir=arguments.steps)
     try:
-        session.start()
-    except SetupError as error:
-        print("SKIPPED: no desktop with a window manager can be set up here: %s" % error)
-        return SKIPPED
-    try:
-        run(session, binary)
-    except Failure as failure:
-        print("FAIL: %s" % failure)
-        for line in session.keep_evidence("wm"):
-            print("  " + line)
-        print("  the program said:\n" + session.output())
-        traceback.print_exc()
-        return 1
+        try:
+            session.start()
+        except SetupError as error:
+            raise harness.Skip("no desktop with a window manager can be set up here: %s"
+                               % error)
+        try:
+            run(session, arguments.binary)
+        except Failure:
+            for line in session.keep_evidence("wm"):
+                print("  " + line)
+            print("  the program said:\n" + session.output())
+            traceback.print_exc()
+            raise
     finally:
         session.stop()
-    print("PASS: main window centred with its frame, focused, fixed; About centred over it; "
-          "frame close does Continue and Exit")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.run_test_script(
+        run_with_openbox, "main window centred with its frame, focused, fixed; About centred "
+        "over it; frame close does Continue and Exit", options=options))

@@ -15,14 +15,11 @@ writes docs/splash.png, docs/main.png and docs/about.png (the README's pictures)
 also keeps the screenshot of every step for a human to look at. Standard library only.
 """
 
-import argparse
 import os
 import random
-import signal
 import subprocess
 import sys
 import time
-import traceback
 
 PROGRAM_NAME = "Peerwise v2.1"
 ABOUT_NAME = "About " + PROGRAM_NAME
@@ -51,7 +48,7 @@ REFUSED_SCORE = "abc"
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 from peerwise_session import (  # noqa: E402  (the harness lives beside this folder)
-    Failure, Session, check, display_reachable)
+    Failure, Session, check, display_reachable, run_test_script)
 
 
 class E2ESession(Session):
@@ -429,25 +426,15 @@ def scenario_command_line(session):
               % (what, lines))
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--binary", required=True, help="the peerwise program to test")
+def options(parser):
     parser.add_argument("--screenshots", required=True,
                         help="folder for splash.png, main.png and about.png")
     parser.add_argument("--steps", help="folder for a screenshot of every step")
-    arguments = parser.parse_args()
 
-    binary = os.path.abspath(arguments.binary)
-    if not os.access(binary, os.X_OK):
-        print("FAIL: %s is not an executable program" % binary)
-        return 1
-    os.makedirs(arguments.screenshots, exist_ok=True)
-    if arguments.steps:
-        os.makedirs(arguments.steps, exist_ok=True)
 
-    # CTest ends a test that runs too long with SIGTERM: still clean up.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
-
+def run(arguments):
+    binary = arguments.binary
+    check(os.access(binary, os.X_OK), "%s is not an executable program" % binary)
     scenarios = [
         ("command line and no display", scenario_command_line),
         ("splash, checks, About twice, Exit", lambda s: scenario_main(s, arguments.screenshots)),
@@ -480,20 +467,12 @@ def main():
                                                            for line in output.splitlines()))
             finally:
                 session.stop_program()
-    except Failure as failure:
-        failures += 1
-        print("FAIL: %s" % failure)
-    except Exception:  # a fault of the test itself still fails loudly and cleans up
-        failures += 1
-        traceback.print_exc()
     finally:
         session.stop()
     if failures:
-        print("FAILED: %d of %d scenarios" % (failures, len(scenarios)))
-    else:
-        print("PASSED: all %d scenarios" % len(scenarios))
-    return 1 if failures else 0
+        raise Failure("%d of %d scenarios" % (failures, len(scenarios)))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_test_script(run, "every scenario: the command line, the windows and their "
+                             "ends", options=options))

@@ -1138,23 +1138,52 @@ class Session:
 
 # --- a test script's entry point ----------------------------------------------------------
 
-def run_test_script(run, success):
-    """The main() of a test script taking the program's path: runs run(program) and reports
-    PASS with success, or FAIL with the failure; exits 0 on success, 1 on failure."""
+# The status a test reports when this machine cannot run it (CTest's SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
+class Skip(Exception):
+    """The test cannot run on this machine (a package is missing, no desktop of the kind can
+    be set up here): reported as skipped, never as passed."""
+
+
+def run_test_script(run, success, options=None, skip=None):
+    """The main() of every test script of the program; returns the exit status.
+
+    The command line is `--binary PROGRAM` and what options(parser) adds; a --steps or
+    --screenshots folder is made if missing. skip(arguments), if given, says why the test
+    cannot run here, or None. run(arguments) runs the test (arguments.binary is the program's
+    absolute path), raising Failure for a fault it found, after printing any evidence, and Skip
+    where the machine turns out unable to run it. Reports "PASS: <success>" (0), "FAIL: ..."
+    (1) or "SKIPPED: ..." (SKIPPED); a fault of the test itself fails with its traceback."""
+    import argparse
     import traceback
-    if len(sys.argv) != 2:
-        print("usage: %s <peerwise program>" % sys.argv[0], file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
+    script = sys.modules["__main__"].__doc__ or ""
+    parser = argparse.ArgumentParser(description=script.strip().split("\n\n")[0])
+    parser.add_argument("--binary", required=True, help="the peerwise program to test")
+    if options is not None:
+        options(parser)
+    arguments = parser.parse_args()
+    arguments.binary = os.path.abspath(arguments.binary)
+    for folder in (getattr(arguments, "steps", None), getattr(arguments, "screenshots", None)):
+        if folder:
+            os.makedirs(folder, exist_ok=True)
     # Stopped from outside (a test runner's timeout), still take the sessions down.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
     try:
-        run(program)
+        reason = skip(arguments) if skip is not None else None
+        if reason:
+            raise Skip(reason)
+        run(arguments)
+    except Skip as reason:
+        print("SKIPPED: %s" % reason)
+        return SKIPPED
     except Failure as error:
         print("FAIL: %s" % error, file=sys.stderr)
         return 1
-    except Exception:
+    except Exception:  # noqa: BLE001  (a fault of the test itself still fails, loudly)
         traceback.print_exc()
+        print("FAIL: the test itself broke down", file=sys.stderr)
         return 1
     print("PASS: %s" % success)
     return 0

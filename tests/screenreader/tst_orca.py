@@ -18,22 +18,17 @@ writes it (to a file, Python would hold it back in a buffer). Exits with 77 (ski
 Orca is not installed; everything else that goes wrong fails.
 """
 
-import argparse
 import json
 import os
 import re
 import shutil
-import signal
 import sys
 import threading
-import traceback
 import tty
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import peerwise_session as harness  # noqa: E402
 from peerwise_session import Failure, SetupError, check  # noqa: E402
-
-SKIPPED = 77
 
 PROGRAM_NAME = "Peerwise v2.1"
 MAIN_SIZE = (281, 293)
@@ -232,34 +227,29 @@ class Listener:
         self.session.finish_run()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--binary", required=True)
+def options(parser):
     parser.add_argument("--keep-log", help="where to keep Orca's debug log")
-    arguments = parser.parse_args()
-    if shutil.which("orca") is None:
-        print("SKIPPED: Orca is not installed (Debian package orca)")
-        return SKIPPED
 
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
+
+def orca_missing(arguments):
+    if shutil.which("orca") is None:
+        return "Orca is not installed (Debian package orca)"
+    return None
+
+
+def run(arguments):
     session = harness.Session(accessibility=True)
     listener = None
     try:
         session.start()
-        listener = Listener(session, os.path.abspath(arguments.binary))
+        listener = Listener(session, arguments.binary)
         listener.run()
-    except Failure as failure:
-        print("FAIL: %s" % failure, file=sys.stderr)
-        if listener is not None and listener.orca is not None:
+    except Exception as error:
+        if isinstance(error, Failure) and listener is not None and listener.orca is not None:
             print("Orca's last lines:\n" + listener.orca.tail(), file=sys.stderr)
             print("the program said:\n" + session.output()[-30000:], file=sys.stderr)
         session.print_logs()
-        return 1
-    except Exception:  # noqa: BLE001
-        traceback.print_exc()
-        print("FAIL: the test itself broke down", file=sys.stderr)
-        session.print_logs()
-        return 1
+        raise
     finally:
         if arguments.keep_log and listener is not None and listener.orca is not None:
             shutil.copyfile(listener.orca.log_path, arguments.keep_log)
@@ -269,9 +259,8 @@ def main():
     print("What Orca said:")
     for after, utterance in listener.heard:
         print("  after %s: %r" % (after, utterance))
-    print("PASS: Orca speaks every result of Peerwise")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.run_test_script(run, "Orca speaks every result of Peerwise",
+                                     options=options, skip=orca_missing))

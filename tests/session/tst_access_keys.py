@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Access keys act at once, in the order the keys were pressed, in the real Peerwise program.
 
-    tst_access_keys.py <path to the peerwise program>
+    tst_access_keys.py --binary <path to the peerwise program>
 
 In its own X server, the program gets a score, an access key and more text from one xdotool
 command with no delay between the keys, as a fast typist gives them. What the keys did is read
@@ -90,7 +90,8 @@ def type_at_once(session, window, before, access_key, after):
     session.xdotool("key", "--clearmodifiers", "--delay", 0, *before, access_key, *after)
 
 
-def run(program):
+def run(arguments):
+    program = arguments.binary
     with Session(accessibility=True) as session:
         session.start_program([program])
         main = session.wait_for(main_window, "the main window")

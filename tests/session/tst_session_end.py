@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The end of a session never crashes the real Peerwise program.
 
-    tst_session_end.py <path to the peerwise program>
+    tst_session_end.py --binary <path to the peerwise program>
 
 Display lost: in each state a user can leave the program in (the banner, the main window, the
 main window with the warning box open, the About window with the main window hidden, the main
@@ -188,7 +188,8 @@ def told_to_end(program, session, signum, state, workdir):
     passed("%s: ended by it at once, silently, no core" % what)
 
 
-def run(program):
+def run(arguments):
+    program = arguments.binary
     # A core would be written whatever the limit the caller set; the program's signals start
     # with their default actions (a runner may have left one ignored, which the program keeps).
     _, hard = resource.getrlimit(resource.RLIMIT_CORE)

@@ -24,19 +24,14 @@ Three runs:
 Exits with 77 (skipped) where weston or Qt's Wayland plugin is not installed.
 """
 
-import argparse
 import os
 import re
 import shutil
-import signal
 import sys
-import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import peerwise_session as harness  # noqa: E402
 from peerwise_session import Failure, check  # noqa: E402
-
-SKIPPED = 77
 
 PROGRAM_NAME = "Peerwise v2.1"
 ABOUT_NAME = "About " + PROGRAM_NAME
@@ -717,47 +712,41 @@ def missing_packages(compositor, package, plugins):
     return missing
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--binary", required=True)
+def options(parser):
     parser.add_argument("--platform-plugins", required=True,
                         help="Qt's folder of platform plugins")
     parser.add_argument("--steps", help="folder for a picture of each step")
-    arguments = parser.parse_args()
 
+
+def report_failure(session, run):
+    """What a failed run leaves to read: its last picture, what the program said, the
+    session's logs."""
+    if run is not None:
+        run.save("failure")
+        print("the program said:\n%s" % session.output()[-30000:], file=sys.stderr)
+    session.print_logs()
+
+
+def run_on_weston(arguments):
     missing = missing_packages("weston", "weston", arguments.platform_plugins)
     if missing:
-        print("SKIPPED: not installed: " + ", ".join(missing))
-        return SKIPPED
-    if arguments.steps:
-        os.makedirs(arguments.steps, exist_ok=True)
-
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
+        raise harness.Skip("not installed: " + ", ".join(missing))
     session = harness.Session(screen=SCREEN, wayland=True, accessibility=True,
                               steps_dir=arguments.steps)
     run = None
     try:
         session.start()
-        run = Run(session, os.path.abspath(arguments.binary), arguments.steps)
+        run = Run(session, arguments.binary, arguments.steps)
         for scenario in (run.run1, run.run2, run.run3):
             scenario()
-    except Failure as failure:
-        print("FAIL: %s" % failure, file=sys.stderr)
-        if run is not None:
-            run.save("failure")
-            print("the program said:\n%s" % session.output()[-30000:], file=sys.stderr)
-        session.print_logs()
-        return 1
-    except Exception:  # noqa: BLE001
-        traceback.print_exc()
-        print("FAIL: the test itself broke down", file=sys.stderr)
-        session.print_logs()
-        return 1
+    except Exception:
+        report_failure(session, run)
+        raise
     finally:
         session.stop()
-    print("PASS: Peerwise runs natively on Wayland and no stretch request harms it")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.run_test_script(
+        run_on_weston, "Peerwise runs natively on Wayland and no stretch request harms it",
+        options=options))

@@ -20,12 +20,9 @@ Exits with 77 (skipped) where the compositor or Qt's Wayland plugin is not insta
 the compositor cannot start on this machine (the reason is printed).
 """
 
-import argparse
 import json
 import os
-import signal
 import sys
-import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -33,7 +30,7 @@ import peerwise_session as harness  # noqa: E402
 from peerwise_session import Failure, check  # noqa: E402
 import tst_wayland as wayland  # noqa: E402
 from tst_wayland import (ABOUT_NAME, MAIN_SIZE, PROGRAM_NAME, SCORE_BOX, SCREEN,  # noqa: E402
-                         SKIPPED, say)
+                         say)
 
 SPLASH_NAME = "Starting " + PROGRAM_NAME
 TITLES = {SPLASH_NAME, PROGRAM_NAME, ABOUT_NAME}
@@ -233,25 +230,17 @@ class DesktopRun(wayland.Run):
         say("over the whole run no two of the program's windows shared a title")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def options(parser):
     parser.add_argument("--compositor", choices=sorted(BINARIES), required=True)
-    parser.add_argument("--binary", required=True)
-    parser.add_argument("--platform-plugins", required=True,
-                        help="Qt's folder of platform plugins")
-    parser.add_argument("--steps", help="folder for a picture of each step")
-    arguments = parser.parse_args()
-    compositor = arguments.compositor
+    wayland.options(parser)
 
+
+def run_on_desktop(arguments):
+    compositor = arguments.compositor
     missing = wayland.missing_packages(BINARIES[compositor], harness.COMPOSITORS[compositor],
                                        arguments.platform_plugins)
     if missing:
-        print("SKIPPED: not installed: " + ", ".join(missing))
-        return SKIPPED
-    if arguments.steps:
-        os.makedirs(arguments.steps, exist_ok=True)
-
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
+        raise harness.Skip("not installed: " + ", ".join(missing))
     session = harness.Session(screen=SCREEN, wayland=compositor, accessibility=True,
                               steps_dir=arguments.steps)
     run = None
@@ -259,32 +248,22 @@ def main():
         try:
             session.start()
         except harness.CompositorUnavailable as reason:
-            print("SKIPPED: %s cannot run on this machine: %s" % (compositor, reason))
-            return SKIPPED
+            raise harness.Skip("%s cannot run on this machine: %s" % (compositor, reason))
         say("%s is up, nested in the test's X server" % compositor)
         background = empty_screen(session)
         session.save_step(background, "empty")
-        run = DesktopRun(session, os.path.abspath(arguments.binary), arguments.steps,
-                         background)
+        run = DesktopRun(session, arguments.binary, arguments.steps, background)
         run.run()
-    except Failure as failure:
-        print("FAIL: %s" % failure, file=sys.stderr)
-        if run is not None:
-            run.save("failure")
-            print("the program said:\n%s" % session.output()[-30000:], file=sys.stderr)
-        session.print_logs()
-        return 1
-    except Exception:  # noqa: BLE001
-        traceback.print_exc()
-        print("FAIL: the test itself broke down", file=sys.stderr)
-        session.print_logs()
-        return 1
+    except harness.Skip:
+        raise
+    except Exception:
+        wayland.report_failure(session, run)
+        raise
     finally:
         session.stop()
-    print("PASS: Peerwise runs natively on %s, with distinct window titles, and its maximise "
-          "shortcut does not harm it" % compositor)
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.run_test_script(
+        run_on_desktop, "Peerwise runs natively on the compositor, with distinct window "
+        "titles, and its maximise shortcut does not harm it", options=options))
