@@ -15,6 +15,7 @@
 #include "keys.h"
 #include "offscreen.h"
 #include "program.h"
+#include "windowcontrols.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,17 +44,6 @@ long residentKilobytes()
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
-}
-
-template <typename W>
-W *control(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<W *>(QLatin1StringView(name));
-    if (!found) {
-        std::fprintf(stderr, "bench_cycles: no control %s\n", name);
-        std::exit(EXIT_FAILURE);
-    }
-    return found;
 }
 
 // Runs the cycles, the window repainted after each step as on screen, and reports memory.
@@ -93,16 +83,14 @@ int main(int argc, char **argv)
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 10000;
     const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
 
-    frmThisForm::instance().show();
-    QWidget *main = frmThisForm::instance().window();
-    if (!QTest::qWaitForWindowExposed(main))
-        return EXIT_FAILURE;
-    auto *score = control<QLineEdit>(main, "txtCurrentScore");
-    auto *details = control<QCheckBox>(main, "optViewDetails");
-    auto *check = control<QPushButton>(main, "cmbOk");
-    auto *reset = control<QPushButton>(main, "cmbReset");
-    auto *rows = control<QListWidget>(main, "lstResult");
-    auto *about = control<QPushButton>(main, "cmdAbout");
+    const testing::MainControls c = testing::openMainWindowOrExit("bench_cycles");
+    QWidget *main = c.window;
+    QLineEdit *score = c.txtCurrentScore;
+    QCheckBox *details = c.optViewDetails;
+    QPushButton *check = c.cmbOk;
+    QPushButton *reset = c.cmbReset;
+    QListWidget *rows = c.lstResult;
+    QPushButton *about = c.cmdAbout;
 
     const bool checked = only == "about" || measure("Check with details, then Reset", cycles, [&] {
                              QTest::keyClicks(score, QStringLiteral("1"));
@@ -117,12 +105,11 @@ int main(int argc, char **argv)
     const bool visited = checked
                          && (only == "check" || measure("About, then Continue", cycles, [&] {
                                  QTest::mouseClick(about, Qt::LeftButton);
-                                 QWidget *aboutWindow = frmAbout::instance().window();
-                                 if (!aboutWindow)
+                                 QPushButton *cont = testing::aboutControls().cmdContinue;
+                                 if (!cont)
                                      return false;
                                  QCoreApplication::processEvents();
-                                 QTest::mouseClick(control<QPushButton>(aboutWindow, "cmdContinue"),
-                                                   Qt::LeftButton);
+                                 QTest::mouseClick(cont, Qt::LeftButton);
                                  QCoreApplication::sendPostedEvents(nullptr,
                                                                     QEvent::DeferredDelete);
                                  QCoreApplication::processEvents();

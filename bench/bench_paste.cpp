@@ -25,6 +25,7 @@
 #include "offscreen.h"
 #include "program.h"
 #include "score.h"
+#include "windowcontrols.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -128,42 +129,17 @@ private:
     QTimer m_poll;
 };
 
-struct Window
-{
-    QWidget *window = nullptr;
-    QLineEdit *box = nullptr;
-    QLabel *status = nullptr;
-    QPushButton *check = nullptr;
-    QPushButton *exit = nullptr;
-};
-
-Window openMainWindow()
-{
-    frmThisForm::instance().show();
-    Window w;
-    w.window = frmThisForm::instance().window();
-    w.box = w.window->findChild<QLineEdit *>(QStringLiteral("txtCurrentScore"));
-    w.status = w.window->findChild<QLabel *>(QStringLiteral("lblDisplayStanding"));
-    w.check = w.window->findChild<QPushButton *>(QStringLiteral("cmbOk"));
-    w.exit = w.window->findChild<QPushButton *>(QStringLiteral("cmbExit"));
-    if (!w.box || !w.status || !w.check || !w.exit || !QTest::qWaitForWindowExposed(w.window)) {
-        std::fprintf(stderr, "bench_paste: the main window did not come up\n");
-        std::exit(EXIT_FAILURE);
-    }
-    return w;
-}
-
 bool run(const QByteArray &kind, qsizetype size)
 {
     const QByteArray bytes = pastedBytes(kind, size);
-    Window w = openMainWindow();
-    w.box->setFocus();
+    const testing::MainControls c = testing::openMainWindowOrExit("bench_paste");
+    c.txtCurrentScore->setFocus();
     QCoreApplication::processEvents();
     const long residentBefore = statusKilobytes("VmRSS:");
 
     const double paste = timed([&] {
         QGuiApplication::clipboard()->setText(QString::fromUtf8(bytes));
-        QTest::keyClick(w.box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(c.txtCurrentScore, Qt::Key_V, Qt::ControlModifier);
     });
     // What Check must say: the calculator's verdict on the same text.
     const QString text = QString::fromUtf8(bytes);
@@ -171,24 +147,26 @@ bool run(const QByteArray &kind, qsizetype size)
     QString said;
     const double check = timed([&] {
         BoxAnswerer answerer;
-        QTest::mouseClick(w.check, Qt::LeftButton);
+        QTest::mouseClick(c.cmbOk, Qt::LeftButton);
         said = answerer.m_text;
     });
     const bool right = expected == Verdict::Accepted
-                           ? said.isEmpty() && w.status->text() != QStringLiteral("Status:")
+                           ? said.isEmpty()
+                                 && c.lblDisplayStanding->text() != QStringLiteral("Status:")
                            : said == RefusalMessage(expected);
 
-    const QPoint inBox = w.box->rect().center();
+    const QPoint inBox = c.txtCurrentScore->rect().center();
     const std::vector<std::pair<const char *, std::function<void()>>> events = {
-        {"click", [&] { QTest::mouseClick(w.box, Qt::LeftButton, {}, inBox); }},
-        {"repaint", [&] { w.window->repaint(); }},
-        {"blink", [&] { w.box->repaint(); }},
-        {"Right", [&] { QTest::keyClick(w.box, Qt::Key_Right); }},
-        {"Shift+Left", [&] { QTest::keyClick(w.box, Qt::Key_Left, Qt::ShiftModifier); }},
-        {"End", [&] { QTest::keyClick(w.box, Qt::Key_End); }},
-        {"type 5", [&] { QTest::keyClick(w.box, Qt::Key_5); }},
-        {"Backspace", [&] { QTest::keyClick(w.box, Qt::Key_Backspace); }},
-        {"Home", [&] { QTest::keyClick(w.box, Qt::Key_Home); }},
+        {"click", [&] { QTest::mouseClick(c.txtCurrentScore, Qt::LeftButton, {}, inBox); }},
+        {"repaint", [&] { c.window->repaint(); }},
+        {"blink", [&] { c.txtCurrentScore->repaint(); }},
+        {"Right", [&] { QTest::keyClick(c.txtCurrentScore, Qt::Key_Right); }},
+        {"Shift+Left",
+         [&] { QTest::keyClick(c.txtCurrentScore, Qt::Key_Left, Qt::ShiftModifier); }},
+        {"End", [&] { QTest::keyClick(c.txtCurrentScore, Qt::Key_End); }},
+        {"type 5", [&] { QTest::keyClick(c.txtCurrentScore, Qt::Key_5); }},
+        {"Backspace", [&] { QTest::keyClick(c.txtCurrentScore, Qt::Key_Backspace); }},
+        {"Home", [&] { QTest::keyClick(c.txtCurrentScore, Qt::Key_Home); }},
     };
     double slowest = 0;
     const char *slowestName = "";
@@ -200,9 +178,9 @@ bool run(const QByteArray &kind, qsizetype size)
         }
     }
 
-    QPointer<QWidget> window = w.window;
+    QPointer<QWidget> window = c.window;
     const double exit = timed([&] {
-        QTest::mouseClick(w.exit, Qt::LeftButton);
+        QTest::mouseClick(c.cmbExit, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
     const long peak = statusKilobytes("VmHWM:");

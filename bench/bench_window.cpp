@@ -23,6 +23,7 @@
 #include "frmthisform.h"
 #include "offscreen.h"
 #include "program.h"
+#include "windowcontrols.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,50 +39,23 @@
 #include <cstdlib>
 
 using namespace peerwise;
+using testing::MainControls;
 
 namespace {
 
 constexpr const char *CheckGoal = "goal < 0.2 ms per Check";
 
-struct MainWindow
+MainControls &mainWindow()
 {
-    QWidget *window = nullptr;
-    QLineEdit *score = nullptr;
-    QCheckBox *details = nullptr;
-    QPushButton *check = nullptr;
-    QPushButton *reset = nullptr;
-    QListWidget *rows = nullptr;
-};
-
-MainWindow &mainWindow()
-{
-    static MainWindow main = [] {
-        frmThisForm::instance().show();
-        MainWindow found;
-        found.window = frmThisForm::instance().window();
-        found.score = found.window->findChild<QLineEdit *>(QStringLiteral("txtCurrentScore"));
-        found.details = found.window->findChild<QCheckBox *>(QStringLiteral("optViewDetails"));
-        found.check = found.window->findChild<QPushButton *>(QStringLiteral("cmbOk"));
-        found.reset = found.window->findChild<QPushButton *>(QStringLiteral("cmbReset"));
-        found.rows = found.window->findChild<QListWidget *>(QStringLiteral("lstResult"));
-        if (!found.score || !found.details || !found.check || !found.reset || !found.rows) {
-            std::fprintf(stderr, "bench_window: the main window lacks a control\n");
-            std::exit(EXIT_FAILURE);
-        }
-        if (!QTest::qWaitForWindowExposed(found.window)) {
-            std::fprintf(stderr, "bench_window: the main window was never exposed\n");
-            std::exit(EXIT_FAILURE);
-        }
-        return found;
-    }();
+    static MainControls main = testing::openMainWindowOrExit("bench_window");
     return main;
 }
 
 // Score 1 typed, details ticked, cmbOk enabled and the list empty: ready for a Check.
-void prepareCheck(MainWindow &main)
+void prepareCheck(MainControls &main)
 {
-    main.score->setText(QStringLiteral("1"));
-    main.details->setChecked(true);
+    main.txtCurrentScore->setText(QStringLiteral("1"));
+    main.optViewDetails->setChecked(true);
 }
 
 void click(QPushButton *button)
@@ -89,15 +63,15 @@ void click(QPushButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void verifyChecked(benchmark::State &state, const MainWindow &main)
+void verifyChecked(benchmark::State &state, const MainControls &main)
 {
-    if (main.rows->count() != 20 || main.check->isEnabled())
+    if (main.lstResult->count() != 20 || main.cmbOk->isEnabled())
         state.SkipWithError("Check did not append the 20 rows of score 1");
 }
 
-void verifyReset(benchmark::State &state, const MainWindow &main)
+void verifyReset(benchmark::State &state, const MainControls &main)
 {
-    if (main.rows->count() != 0 || !main.check->isEnabled())
+    if (main.lstResult->count() != 0 || !main.cmbOk->isEnabled())
         state.SkipWithError("Reset did not empty the list");
 }
 
@@ -114,28 +88,28 @@ void settle()
 namespace timed {
 
 // ClobberMemory keeps each call from becoming a jump that callgrind would not see return.
-[[gnu::noipa]] void checkClick(MainWindow &main)
+[[gnu::noipa]] void checkClick(MainControls &main)
 {
-    click(main.check);
+    click(main.cmbOk);
     benchmark::ClobberMemory();
 }
 
-[[gnu::noipa]] void checkHandler(MainWindow &main)
+[[gnu::noipa]] void checkHandler(MainControls &main)
 {
-    main.check->click();
+    main.cmbOk->click();
     benchmark::ClobberMemory();
 }
 
-[[gnu::noipa]] void checkClickAndPaint(MainWindow &main)
+[[gnu::noipa]] void checkClickAndPaint(MainControls &main)
 {
-    click(main.check);
+    click(main.cmbOk);
     QCoreApplication::processEvents();
     benchmark::ClobberMemory();
 }
 
-[[gnu::noipa]] void resetClick(MainWindow &main)
+[[gnu::noipa]] void resetClick(MainControls &main)
 {
-    click(main.reset);
+    click(main.cmbReset);
     benchmark::ClobberMemory();
 }
 
@@ -145,7 +119,7 @@ namespace {
 
 void BM_CheckWithDetails(benchmark::State &state)
 {
-    MainWindow &main = mainWindow();
+    MainControls &main = mainWindow();
     for (auto _ : state) {
         state.PauseTiming();
         prepareCheck(main);
@@ -156,7 +130,7 @@ void BM_CheckWithDetails(benchmark::State &state)
 
         state.PauseTiming();
         verifyChecked(state, main);
-        click(main.reset);
+        click(main.cmbReset);
         settle();
         state.ResumeTiming();
     }
@@ -166,7 +140,7 @@ BENCHMARK(BM_CheckWithDetails)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckHandler(benchmark::State &state)
 {
-    MainWindow &main = mainWindow();
+    MainControls &main = mainWindow();
     for (auto _ : state) {
         state.PauseTiming();
         prepareCheck(main);
@@ -177,7 +151,7 @@ void BM_CheckHandler(benchmark::State &state)
 
         state.PauseTiming();
         verifyChecked(state, main);
-        click(main.reset);
+        click(main.cmbReset);
         settle();
         state.ResumeTiming();
     }
@@ -187,7 +161,7 @@ BENCHMARK(BM_CheckHandler)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckWithDetailsAndPaint(benchmark::State &state)
 {
-    MainWindow &main = mainWindow();
+    MainControls &main = mainWindow();
     for (auto _ : state) {
         state.PauseTiming();
         prepareCheck(main);
@@ -198,7 +172,7 @@ void BM_CheckWithDetailsAndPaint(benchmark::State &state)
 
         state.PauseTiming();
         verifyChecked(state, main);
-        click(main.reset);
+        click(main.cmbReset);
         settle();
         state.ResumeTiming();
     }
@@ -208,11 +182,11 @@ BENCHMARK(BM_CheckWithDetailsAndPaint)->Unit(benchmark::kMicrosecond);
 
 void BM_Reset(benchmark::State &state)
 {
-    MainWindow &main = mainWindow();
+    MainControls &main = mainWindow();
     for (auto _ : state) {
         state.PauseTiming();
         prepareCheck(main);
-        click(main.check);
+        click(main.cmbOk);
         verifyChecked(state, main);
         settle();
         state.ResumeTiming();

@@ -2,7 +2,7 @@
 // refused and accepted scores, the details rows, Reset, the keyboard, and the fit of its text.
 
 #include "controltable.h"
-#include "expectedrows.h"
+#include "expectedtexts.h"
 #include "keys.h"
 #include "modalbox.h"
 #include "textfit.h"
@@ -23,11 +23,6 @@ using namespace peerwise;
 using namespace peerwise::testing;
 
 namespace {
-
-const QString AboveMaximum = QStringLiteral(
-    "The maximum points is 2160.\nThis item cannot be processed.");
-const QString ZeroScore = QStringLiteral(
-    "The item cannot be processed.\nPlease input a correct numeric format.");
 
 // Which buttons were pressed, and which were reached by their access key, while it exists.
 class ButtonWatch : public QObject

@@ -1,3 +1,4 @@
+#include "expectedtexts.h"
 #include "score.h"
 
 #include <QTest>
@@ -20,11 +21,8 @@ private slots:
 
 void TestScore::messages()
 {
-    QCOMPARE(QString(AboveMaximumMessage),
-             QStringLiteral("The maximum points is 2160.\nThis item cannot be processed."));
-    QCOMPARE(
-        QString(ZeroScoreMessage),
-        QStringLiteral("The item cannot be processed.\nPlease input a correct numeric format."));
+    QCOMPARE(QString(AboveMaximumMessage), testing::AboveMaximum);
+    QCOMPARE(QString(ZeroScoreMessage), testing::ZeroScore);
     QCOMPARE(RefusalMessage(Verdict::AboveMaximum), AboveMaximumMessage);
     QCOMPARE(RefusalMessage(Verdict::ZeroScore), ZeroScoreMessage);
     QVERIFY(RefusalMessage(Verdict::Accepted).isEmpty());

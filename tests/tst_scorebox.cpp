@@ -3,6 +3,7 @@
 // with the keys, the mouse and the clipboard as the toolkit's line edit is; undoing the paste
 // brings back the box as it was.
 
+#include "expectedtexts.h"
 #include "modalbox.h"
 #include "windowfixture.h"
 
@@ -13,11 +14,6 @@ using namespace peerwise;
 using namespace peerwise::testing;
 
 namespace {
-
-const QString AboveMaximum = QStringLiteral(
-    "The maximum points is 2160.\nThis item cannot be processed.");
-const QString ZeroScore = QStringLiteral(
-    "The item cannot be processed.\nPlease input a correct numeric format.");
 
 // Well past the length from which the box edits the text itself.
 constexpr qsizetype Pasted = 200000;

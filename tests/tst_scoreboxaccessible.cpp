@@ -6,6 +6,7 @@
 // The reports are caught by an accessibility bridge of the test's own, as the desktop's bridge
 // catches them: the toolkit hands every report to its bridges, screen reader or not.
 
+#include "expectedtexts.h"
 #include "modalbox.h"
 #include "windowfixture.h"
 
@@ -22,11 +23,6 @@ using namespace peerwise;
 using namespace peerwise::testing;
 
 namespace {
-
-const QString ZeroScore = QStringLiteral(
-    "The item cannot be processed.\nPlease input a correct numeric format.");
-const QString AboveMaximum = QStringLiteral(
-    "The maximum points is 2160.\nThis item cannot be processed.");
 
 // Well past the length from which the box edits the text itself.
 constexpr qsizetype Pasted = 100000;

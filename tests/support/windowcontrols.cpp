@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace peerwise::testing {
@@ -77,6 +79,17 @@ bool showMainWindow()
     frmThisForm::instance().show();
     QWidget *window = frmThisForm::instance().window();
     return window && QTest::qWaitForWindowActive(window);
+}
+
+MainControls openMainWindowOrExit(const char *program)
+{
+    frmThisForm::instance().show();
+    const MainControls c = mainControls();
+    if (!c.complete() || !QTest::qWaitForWindowExposed(c.window)) {
+        std::fprintf(stderr, "%s: the main window did not come up whole\n", program);
+        std::exit(EXIT_FAILURE);
+    }
+    return c;
 }
 
 bool reactivate(QWidget *window)

@@ -87,6 +87,11 @@ QStringList listRows(const QListWidget *list);
 // Shows the main window as the splash's timer does and waits until it has the keyboard.
 bool showMainWindow();
 
+// For a program of its own (a benchmark), where no test can fail: shows the main window as the
+// splash's timer does, waits until it is exposed and returns its controls; if it does not come
+// up whole, says so on stderr, named by `program`, and ends the process.
+MainControls openMainWindowOrExit(const char *program);
+
 // Gives the keyboard back to a window after a modal box has gone, as a window manager does; the
 // offscreen platform leaves no window active once the box is closed.
 bool reactivate(QWidget *window);

@@ -1,4 +1,4 @@
-#include "expectedrows.h"
+#include "expectedtexts.h"
 
 #include "progress.h"
 
