@@ -16,6 +16,7 @@
 #include "offscreen.h"
 #include "program.h"
 #include "windowcontrols.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,8 +79,7 @@ int main(int argc, char **argv)
     testing::UseOffscreenQuietly();
     QApplication app(argc, argv);
     Forms forms;
-    SetUpApplication();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    testing::setUpAsTheProgram();
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 10000;
     const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
 

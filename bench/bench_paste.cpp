@@ -26,6 +26,7 @@
 #include "program.h"
 #include "score.h"
 #include "windowcontrols.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -198,8 +199,7 @@ int main(int argc, char **argv)
     testing::UseOffscreenQuietly();
     QApplication app(argc, argv);
     Forms forms;
-    SetUpApplication();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    testing::setUpAsTheProgram();
 
     const qsizetype size = argc > 1 ? std::atoll(argv[1]) : 1000000;
     QList<QByteArray> kinds;

@@ -24,6 +24,7 @@
 #include "offscreen.h"
 #include "program.h"
 #include "windowcontrols.h"
+#include "windowfixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -212,9 +213,9 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     Forms forms;
-    SetUpApplication();
-    // Row dates as an American user sees them ("3/5/2024"), like bench_calculator.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // As the program sets up, with row dates as an American user sees them ("3/5/2024"), like
+    // bench_calculator.
+    testing::setUpAsTheProgram();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

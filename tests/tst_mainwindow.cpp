@@ -217,14 +217,9 @@ void TestMainWindow::scoreBoxHasNoLengthLimit()
     QCOMPARE(m_c.txtCurrentScore->text().size(), 100000);
     QCOMPARE(m_c.txtCurrentScore->text(), pasted + typed);
 
-    ModalBoxAnswerer answerer;
-    QTest::mouseClick(m_c.cmbOk, Qt::LeftButton);
-    if (message.isEmpty()) {
-        QCOMPARE(answerer.seen().size(), 0);
-    } else {
-        QCOMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen().first().text, message);
-    }
+    clickExpectingWarning(m_c.cmbOk, message);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_c.lblDisplayStanding->text(), status);
     QCOMPARE(m_c.txtCurrentScore->text(), pasted + typed);
     QGuiApplication::clipboard()->clear();

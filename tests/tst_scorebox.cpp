@@ -102,14 +102,9 @@ void TestScoreBox::pastedTextGetsTheRightVerdict()
     // Every character kept, nothing filtered.
     QVERIFY(m_c.txtCurrentScore->text() == text);
 
-    ModalBoxAnswerer answerer;
-    QTest::mouseClick(m_c.cmbOk, Qt::LeftButton);
-    if (message.isEmpty()) {
-        QCOMPARE(answerer.seen().size(), 0);
-    } else {
-        QCOMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen().first().text, message);
-    }
+    clickExpectingWarning(m_c.cmbOk, message);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_c.lblDisplayStanding->text(), status);
     QVERIFY(m_c.txtCurrentScore->text() == text);
 }

@@ -41,4 +41,16 @@ void ModalBoxAnswerer::answer()
         box->done(0);
 }
 
+void clickExpectingWarning(QAbstractButton *button, const QString &warning)
+{
+    ModalBoxAnswerer answerer;
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (warning.isEmpty()) {
+        QCOMPARE(answerer.seen().size(), 0);
+    } else {
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().text, warning);
+    }
+}
+
 } // namespace peerwise::testing

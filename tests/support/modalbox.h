@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -36,5 +37,9 @@ private:
     QTimer m_poll;
     QList<Seen> m_seen;
 };
+
+// Clicks a button with the mouse and checks the warnings that came up meanwhile: none where
+// `warning` is empty, else exactly one, showing that text.
+void clickExpectingWarning(QAbstractButton *button, const QString &warning);
 
 } // namespace peerwise::testing
