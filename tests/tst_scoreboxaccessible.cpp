@@ -309,6 +309,8 @@ private slots:
     void cleanup();
 
     void readsAsTheLineEdit();
+    void oneAttributeRunCoversTheText_data();
+    void oneAttributeRunCoversTheText();
     void readsTheWholeText_data();
     void readsTheWholeText();
     void findsItemsAsTheToolkitDoes_data();
@@ -394,6 +396,46 @@ void TestScoreBoxAccessible::readsAsTheLineEdit()
     QCOMPARE(stateNames(ours->state()), boxState);
     QCOMPARE(ours->role(), QAccessible::EditableText);
     delete twin;
+}
+
+void TestScoreBoxAccessible::oneAttributeRunCoversTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+
+    const QString score = QStringLiteral("100");
+    const QString pasted(Pasted, u'4');
+    const int all = int(Pasted);
+    QTest::newRow("empty box") << QString() << 0 << 0 << 0;
+    QTest::newRow("100, at its start") << score << 0 << 0 << 3;
+    QTest::newRow("100, at its last digit") << score << 2 << 0 << 3;
+    QTest::newRow("100, at its end") << score << 3 << 0 << 3;
+    QTest::newRow("100, before its start") << score << -1 << -1 << -1;
+    QTest::newRow("100, past its end") << score << 4 << -1 << -1;
+    QTest::newRow("long text, at its start") << pasted << 0 << 0 << all;
+    QTest::newRow("long text, in its middle") << pasted << all / 2 << 0 << all;
+    QTest::newRow("long text, at its end") << pasted << all << 0 << all;
+}
+
+// A screen reader builds the line it reads out of the attribute runs; the box has one style,
+// so one run covers the whole text, wherever it is asked.
+void TestScoreBoxAccessible::oneAttributeRunCoversTheText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    if (!text.isEmpty())
+        pasteInto(m_c.txtCurrentScore, text);
+    QCOMPARE(m_c.txtCurrentScore->text(), text);
+    int runStart = -2;
+    int runEnd = -2;
+    QCOMPARE(textInterface()->attributes(offset, &runStart, &runEnd), QString());
+    QCOMPARE(runStart, start);
+    QCOMPARE(runEnd, end);
 }
 
 void TestScoreBoxAccessible::readsTheWholeText_data()

@@ -359,8 +359,17 @@ void ScoreBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
 
 QString ScoreBoxAccessible::attributes(int offset, int *startOffset, int *endOffset) const
 {
-    // Plain text: no attributes.
-    *startOffset = *endOffset = offset;
+    // One style for the whole text, so no attributes, in one run over all of it. A screen
+    // reader builds the line it speaks from the runs: the toolkit's line edit answers an empty
+    // run at the offset (start = end = offset), and Orca then leaves out the character at the
+    // cursor, reading "10" for a score of 100 when the focus comes back to the box.
+    const int count = characterCount();
+    if (offset < 0 || offset > count) {
+        *startOffset = *endOffset = -1;
+        return QString();
+    }
+    *startOffset = 0;
+    *endOffset = count;
     return QString();
 }
 

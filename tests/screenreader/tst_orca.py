@@ -6,6 +6,7 @@ buses; Orca runs beside it on the same buses, with settings of its own (no speec
 it would say goes to its debug log as "SPEECH OUTPUT" lines, and no sound is made). The test
 presses real keys, as a blind user would, and listens to what Orca says after each:
 
+- the score in the box is read whole when the focus comes back to it (for 5, 2500 and 100);
 - the main window's focus moves (Tab) are read;
 - a check (Alt+C) is answered with the new status line, "Status: Knight 1" for 100;
 - tabbing into the list reads its current row, the first, and Down then reads the second;
@@ -31,6 +32,7 @@ import peerwise_session as harness  # noqa: E402
 from peerwise_session import Failure, SetupError, check  # noqa: E402
 
 PROGRAM_NAME = "Peerwise v2.1"
+ABOUT_NAME = "About Peerwise v2.1"
 MAIN_SIZE = (281, 293)
 # Orca is slow to start and slower under the sanitizers; each wait ends as soon as it is met.
 HEARING_TIMEOUT = 90
@@ -128,14 +130,17 @@ class Orca:
         self.session.wait_until(ready, "Orca starting", timeout=HEARING_TIMEOUT,
                                 watch_program=False)
 
-    def hear(self, what, pattern):
+    def hear(self, what, pattern, together=False):
         """Waits until Orca has said something matching pattern (a regular expression) since
-        the last mark(); returns that utterance."""
+        the last mark(); returns that utterance. Together: what it has said since, run into
+        one line, is to match; returns the match."""
         wanted = re.compile(pattern)
 
         def heard():
             if self.process.poll() is not None:
                 raise Failure("Orca ended (status %s)" % self.process.returncode)
+            if together:
+                return wanted.search(" ".join(" ".join(self.said()).split()))
             return next((s for s in self.said() if wanted.search(s)), None)
         try:
             return self.session.wait_until(heard, "Orca saying " + what,
@@ -178,9 +183,30 @@ class Listener:
         self.expect("the main window shows", "the score box that has the focus",
                     r"^Current score: text")
 
-        self.orca.mark()
-        self.session.type_text(self.main, "100")
-        self.orca.hear("the last digit typed", r"^0 ?$")
+        # The score is read whole when the focus comes back to the box: Continue in the About
+        # window brings the main window back. (Orca builds that line from the text's attribute
+        # runs; with the toolkit's own line edit it leaves out the character at the cursor:
+        # "250" for 2500, nothing for 5.)
+        for score in ("5", "2500", "100"):
+            self.orca.mark()
+            self.session.key(self.main, "ctrl+a")
+            self.session.type_text(self.main, score)
+            self.orca.hear("the last digit of %s typed" % score, r"^%s ?$" % score[-1])
+            self.press("Alt+A with %s" % score, "alt+a")
+            self.expect("Alt+A with %s" % score, "the About window's Continue",
+                        r"^Continue (push )?button")
+            about = self.session.wait_for(
+                lambda windows: next((w for w in windows if w.name == ABOUT_NAME), None),
+                "the About window")
+            self.orca.mark()
+            self.session.key(about, "alt+c")
+            line = self.orca.hear("the score box with %s in it" % score,
+                                  r"Current score: text\.? (\d+)", together=True)
+            self.heard.append(("Continue with %s" % score, line.group(0)))
+            print("ok: after Continue with %s Orca says %r" % (score, line.group(0)), flush=True)
+            check(line.group(1) == score, "back in the score box with %s in it, Orca read %r"
+                  % (score, line.group(0)))
+
         # Orca 43 calls a button a "push button", Orca 48 a "button".
         for name, pattern in (("Check push button", r"^Check (push )?button"),
                               ("Reset push button", r"^Reset (push )?button"),
