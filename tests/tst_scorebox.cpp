@@ -51,6 +51,8 @@ private slots:
     void pastedTextGetsTheRightVerdict();
     void longTextEditsAsTheLineEditDoes_data();
     void longTextEditsAsTheLineEditDoes();
+    void typedCharactersGoInAsInTheLineEdit_data();
+    void typedCharactersGoInAsInTheLineEdit();
     void undoingThePasteBringsBackTheBox();
     void mouseSelectsInALongText();
     void longTextIsDrawn();
@@ -173,6 +175,69 @@ void TestScoreBox::longTextEditsAsTheLineEditDoes()
     QCOMPARE(box->text().size(), expected.size());
     QVERIFY(box->text() == expected);
     QVERIFY(QGuiApplication::clipboard()->text() == clipboard);
+}
+
+void TestScoreBox::typedCharactersGoInAsInTheLineEdit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Qt::KeyboardModifiers>("held");
+
+    const auto row = [](const char *name, const QString &typed,
+                        Qt::KeyboardModifiers held = Qt::NoModifier) {
+        QTest::newRow(name) << typed << held;
+    };
+    row("a digit", QStringLiteral("5"));
+    row("an emoji (a surrogate pair)", QString::fromUcs4(U"\U0001F600"));
+    row("mathematical digit eight (a surrogate pair)", QString::fromUcs4(U"\U0001D7D8"));
+    row("zero-width joiner", QStringLiteral("\u200d"));
+    row("zero-width non-joiner", QStringLiteral("\u200c"));
+    row("right-to-left mark", QStringLiteral("\u200f"));
+    row("soft hyphen", QStringLiteral("\u00ad"));
+    row("private use", QStringLiteral("\ue000"));
+    row("a joiner with Ctrl+Shift held", QStringLiteral("\u200d"),
+        Qt::ControlModifier | Qt::ShiftModifier);
+    row("euro sign with AltGr (Ctrl+Alt)", QStringLiteral("\u20ac"),
+        Qt::ControlModifier | Qt::AltModifier);
+    row("a letter with Ctrl held", QStringLiteral("x"), Qt::ControlModifier);
+    row("a letter with Ctrl+Shift held", QStringLiteral("X"),
+        Qt::ControlModifier | Qt::ShiftModifier);
+    row("a control character", QStringLiteral("\u0001"));
+    row("a tab", QStringLiteral("\t"));
+    row("a lone high surrogate", QString(QChar(0xd83d)));
+}
+
+// A key that brings a text, typed three times at the end of a long text, into the box and into
+// the toolkit's line edit beside it: both take it, or neither does.
+void TestScoreBox::typedCharactersGoInAsInTheLineEdit()
+{
+    QFETCH(QString, typed);
+    QFETCH(Qt::KeyboardModifiers, held);
+
+    ScoreBox *box = m_c.txtCurrentScore;
+    QLineEdit stock(box->parentWidget());
+    stock.setGeometry(box->geometry());
+    stock.setMaxLength(box->maxLength());
+    stock.show();
+    // Just long enough for the box to edit it itself.
+    const QString pasted = QStringLiteral("12") + QString(ScoreBox::LongText, u'3');
+    box->setText(pasted);
+    stock.setText(pasted);
+    QVERIFY(box->isEditingLongText());
+
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), &stock}) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent press(QEvent::KeyPress, 0, held, typed);
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, held, typed);
+            QApplication::sendEvent(edit, &release);
+        }
+    }
+    const QString boxText = box->text();
+    QCOMPARE(boxText.size(), stock.text().size());
+    QCOMPARE(boxText.right(8), stock.text().right(8));
+    QVERIFY(boxText == stock.text());
 }
 
 void TestScoreBox::undoingThePasteBringsBackTheBox()

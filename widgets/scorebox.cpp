@@ -29,6 +29,25 @@ namespace peerwise {
 
 namespace {
 
+// Whether a key's text goes into the box, by the line edit's rule: a format character (a
+// joiner, a direction mark, the soft hyphen) whatever is held; otherwise nothing while Ctrl or
+// Ctrl+Shift is held (AltGr, which is Ctrl+Alt, still types), then a printable character, a
+// private-use one, or one beyond 16 bits (a surrogate pair: most emoji).
+bool typesText(const QKeyEvent *event)
+{
+    const QString typed = event->text();
+    if (typed.isEmpty())
+        return false;
+    const QChar first = typed.at(0);
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers held = event->modifiers();
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse
+           || (first.isHighSurrogate() && typed.size() > 1 && typed.at(1).isLowSurrogate());
+}
+
 // Characters laid out on either side of the cursor: far more than the box can ever show.
 constexpr int Reach = 1024;
 // The line edit's own margins around its text, in pixels.
@@ -541,12 +560,9 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
             }
         }
     } else {
-        const QString typed = event->text();
-        const bool control = event->modifiers().testFlag(Qt::ControlModifier)
-                             && !event->modifiers().testFlag(Qt::AltModifier);
-        if (!editable || typed.isEmpty() || control || !typed.at(0).isPrint())
+        if (!editable || !typesText(event))
             return false;
-        replaceSelection(typed, true);
+        replaceSelection(event->text(), true);
         return true;
     }
     // Undo may have handed the text back to the line edit.
@@ -584,11 +600,9 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
         m_undoingInPlain = false;
         return;
     }
-    const QString typed = event->text();
-    if (!isReadOnly() && !typed.isEmpty() && typed.at(0).isPrint()
-        && !event->modifiers().testFlag(Qt::ControlModifier) && wouldBeLong(typed.size())) {
+    if (!isReadOnly() && typesText(event) && wouldBeLong(event->text().size())) {
         beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
-        replaceSelection(typed, true);
+        replaceSelection(event->text(), true);
         m_long->undo.back().fromPlain = true;
         m_long->undo.back().typing = false;
         event->accept();
