@@ -7,6 +7,7 @@
 #include "modalbox.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QRandomGenerator>
 
@@ -53,6 +54,8 @@ private slots:
     void longTextEditsAsTheLineEditDoes();
     void typedCharactersGoInAsInTheLineEdit_data();
     void typedCharactersGoInAsInTheLineEdit();
+    void wordMovesAndDeletesAsInTheLineEdit_data();
+    void wordMovesAndDeletesAsInTheLineEdit();
     void undoingThePasteBringsBackTheBox();
     void mouseSelectsInALongText();
     void longTextIsDrawn();
@@ -238,6 +241,90 @@ void TestScoreBox::typedCharactersGoInAsInTheLineEdit()
     QCOMPARE(boxText.size(), stock.text().size());
     QCOMPARE(boxText.right(8), stock.text().right(8));
     QVERIFY(boxText == stock.text());
+}
+
+void TestScoreBox::wordMovesAndDeletesAsInTheLineEdit_data()
+{
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("underscore, euro sign, guillemets")
+        << QStringLiteral("foo_bar a\u20acb \u00abq\u00bb");
+    QTest::newRow("degree, middle dot, times") << QStringLiteral("x\u00b0y \u00b7z\u00d7w");
+    QTest::newRow("ASCII punctuation") << QStringLiteral("1.5-2=3 (a,b) x/y+z a--b..c");
+    QTest::newRow("tab and no-break space") << QStringLiteral("tab\there nbsp\u00a0x");
+    QTest::newRow("an emoji between words") << QString::fromUcs4(U"emoji \U0001F600 end");
+    QTest::newRow("runs of blanks") << QStringLiteral("a   b  \u2003 c   ");
+    // A Latin word first, so that the text reads left to right.
+    QTest::newRow("letters of other scripts") << QStringLiteral(
+        "latin \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 \u4f60\u597d");
+}
+
+// Ctrl+arrows and the word deletes through a text after a long first word, in the box and in the
+// toolkit's line edit beside it: the cursor stops at the same places (as a screen reader reads
+// it), and the same characters go.
+void TestScoreBox::wordMovesAndDeletesAsInTheLineEdit()
+{
+    QFETCH(QString, words);
+
+    ScoreBox *box = m_c.txtCurrentScore;
+    QLineEdit stock(box->parentWidget());
+    stock.setGeometry(box->geometry());
+    stock.show();
+    const QString first = QString(ScoreBox::LongText, u'3') + u' ';
+    const QString text = first + words;
+    const QList<QLineEdit *> edits{box, &stock};
+    const auto cursor = [](QLineEdit *edit) {
+        return QAccessible::queryAccessibleInterface(edit)->textInterface()->cursorPosition();
+    };
+    // Presses a key in both and returns where each cursor went, one line each.
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers held) {
+        QStringList places;
+        for (QLineEdit *edit : edits) {
+            QTest::keyClick(edit, key, held);
+            places << QString::number(cursor(edit));
+        }
+        return places.join(QStringLiteral(" and "));
+    };
+    // (The box's own setText: through a line-edit pointer the text would be the line edit's.)
+    const auto reset = [&] {
+        box->setText(text);
+        stock.setText(text);
+        QVERIFY(box->isEditingLongText());
+    };
+
+    reset();
+    QVERIFY(!QTest::currentTestFailed());
+    press(Qt::Key_End, {});
+    QStringList backward;
+    for (int i = 0; i < 40 && cursor(box) > 0; ++i)
+        backward << press(Qt::Key_Left, Qt::ControlModifier);
+    QStringList forward;
+    for (int i = 0; i < 40 && cursor(box) < text.size(); ++i)
+        forward << press(Qt::Key_Right, Qt::ControlModifier);
+    for (const QStringList &places : {backward, forward}) {
+        for (const QString &both : places) {
+            const QStringList two = both.split(QStringLiteral(" and "));
+            QVERIFY2(two.at(0) == two.at(1), qPrintable(places.join(u"; ")));
+        }
+    }
+    QCOMPARE(backward.constLast(), QStringLiteral("0 and 0"));
+    QCOMPARE(forward.constLast(), QStringLiteral("%1 and %1").arg(text.size()));
+
+    // Ctrl+Backspace from the end, and Ctrl+Delete from the start of the words, three times.
+    reset();
+    press(Qt::Key_End, {});
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Backspace, Qt::ControlModifier);
+        QCOMPARE(box->text().mid(first.size()), stock.text().mid(first.size()));
+    }
+    reset();
+    press(Qt::Key_Home, {});
+    press(Qt::Key_Right, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(box->text().mid(first.size()), stock.text().mid(first.size()));
+    }
+    QCOMPARE(box->text().size(), stock.text().size());
 }
 
 void TestScoreBox::undoingThePasteBringsBackTheBox()

@@ -60,9 +60,47 @@ constexpr int SurroundingReach = 256;
 // reported by its start, and the rest is read through the box's interface when asked for.
 constexpr qsizetype ReportedText = ScoreBox::LongText;
 
+// What a character is to the line edit's word moves (Ctrl+arrows, Ctrl+Backspace/Delete): part
+// of a word, white space, or a word separator. The toolkit's own layout is asked, once per
+// character, with the character between two letters: the word move from the first letter stops
+// before a separator, after white space, and after a word character only at the end.
+enum class WordRole : signed char { Unknown, Word, Space, Separator };
+
+WordRole wordRole(QChar c)
+{
+    // Characters beyond 16 bits (surrogate pairs) are all part of words to the toolkit.
+    if (c.isSurrogate())
+        return WordRole::Word;
+    static WordRole roles[0x10000] = {};
+    WordRole &role = roles[c.unicode()];
+    if (role == WordRole::Unknown) {
+        QTextLayout probe(QStringLiteral("a") + c + QStringLiteral("a"));
+        probe.beginLayout();
+        probe.createLine();
+        probe.endLayout();
+        switch (probe.nextCursorPosition(0, QTextLayout::SkipWords)) {
+        case 1:
+            role = WordRole::Separator;
+            break;
+        case 2:
+            role = WordRole::Space;
+            break;
+        default:
+            role = WordRole::Word;
+            break;
+        }
+    }
+    return role;
+}
+
 bool isWordSeparator(QChar c)
 {
-    return c.isPunct() || c.isSymbol();
+    return wordRole(c) == WordRole::Separator;
+}
+
+bool isWordSpace(QChar c)
+{
+    return wordRole(c) == WordRole::Space;
 }
 
 // A stretch [from, to) of the text that does not cut a surrogate pair in two.
@@ -426,10 +464,10 @@ int ScoreBox::nextWord(int position) const
         while (p < end && isWordSeparator(text.at(p)))
             ++p;
     } else {
-        while (p < end && !text.at(p).isSpace() && !isWordSeparator(text.at(p)))
+        while (p < end && !isWordSpace(text.at(p)) && !isWordSeparator(text.at(p)))
             ++p;
     }
-    while (p < end && text.at(p).isSpace())
+    while (p < end && isWordSpace(text.at(p)))
         ++p;
     return p;
 }
@@ -438,13 +476,13 @@ int ScoreBox::previousWord(int position) const
 {
     const QString &text = m_long->text;
     int p = position;
-    while (p > 0 && text.at(p - 1).isSpace())
+    while (p > 0 && isWordSpace(text.at(p - 1)))
         --p;
     if (p > 0 && isWordSeparator(text.at(p - 1))) {
         while (p > 0 && isWordSeparator(text.at(p - 1)))
             --p;
     } else {
-        while (p > 0 && !text.at(p - 1).isSpace() && !isWordSeparator(text.at(p - 1)))
+        while (p > 0 && !isWordSpace(text.at(p - 1)) && !isWordSeparator(text.at(p - 1)))
             --p;
     }
     return p;
