@@ -56,6 +56,8 @@ private slots:
     void typedCharactersGoInAsInTheLineEdit();
     void wordMovesAndDeletesAsInTheLineEdit_data();
     void wordMovesAndDeletesAsInTheLineEdit();
+    void middleClickPutsTheCursorUnderThePointer_data();
+    void middleClickPutsTheCursorUnderThePointer();
     void undoingThePasteBringsBackTheBox();
     void mouseSelectsInALongText();
     void longTextIsDrawn();
@@ -325,6 +327,48 @@ void TestScoreBox::wordMovesAndDeletesAsInTheLineEdit()
         QCOMPARE(box->text().mid(first.size()), stock.text().mid(first.size()));
     }
     QCOMPARE(box->text().size(), stock.text().size());
+}
+
+void TestScoreBox::middleClickPutsTheCursorUnderThePointer_data()
+{
+    QTest::addColumn<int>("x");
+    for (const int x : {8, 30, 60, 85})
+        QTest::addRow("at x = %d", x) << x;
+}
+
+// A middle click at the end of a long text, in the box and in a stock line edit beside it:
+// the cursor goes under the pointer in both (where the middle button then pastes the X
+// selection, on a desktop that has one), and nothing is selected.
+void TestScoreBox::middleClickPutsTheCursorUnderThePointer()
+{
+    QFETCH(int, x);
+
+    ScoreBox *box = m_c.txtCurrentScore;
+    QLineEdit stock(box->parentWidget());
+    stock.setGeometry(box->geometry());
+    stock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stock));
+    const QString text = QString(ScoreBox::LongText, u'3')
+                         + QStringLiteral(" 0123456789 abcdefghij");
+    box->setText(text);
+    stock.setText(text);
+    QVERIFY(box->isEditingLongText());
+    QList<int> places;
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), &stock}) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        // The line edit scrolls its text to the cursor as it paints.
+        edit->repaint();
+        const QPoint at(x, edit->height() / 2);
+        QTest::mousePress(edit, Qt::MiddleButton, {}, at);
+        QTest::mouseRelease(edit, Qt::MiddleButton, {}, at);
+        QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(edit)
+                                             ->textInterface();
+        places << read->cursorPosition();
+        QCOMPARE(read->selectionCount(), 0);
+    }
+    QVERIFY(places.at(1) < text.size());
+    QCOMPARE(places.at(0), places.at(1));
 }
 
 void TestScoreBox::undoingThePasteBringsBackTheBox()

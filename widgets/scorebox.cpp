@@ -725,7 +725,9 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
         QLineEdit::mousePressEvent(event);
         return;
     }
-    if (event->button() != Qt::LeftButton) {
+    // As in the line edit, every button but the right one puts the cursor under the pointer
+    // (the middle one then pastes the X selection there); only the left one drags a selection.
+    if (event->button() == Qt::RightButton) {
         event->accept();
         return;
     }
@@ -736,7 +738,7 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
     } else {
         moveTo(positionAt(event->position().toPoint().x()),
                event->modifiers().testFlag(Qt::ShiftModifier));
-        m_selecting = true;
+        m_selecting = event->button() == Qt::LeftButton;
     }
     event->accept();
 }
