@@ -195,7 +195,7 @@ void TestMainWindow::startingWindow()
     QCOMPARE(window->minimumSize(), QSize(281, 293));
     QCOMPARE(window->maximumSize(), QSize(281, 293));
     QVERIFY(window->isWindow());
-    QVERIFY(!window->windowIcon().isNull());
+    QTRY_VERIFY(!window->windowIcon().isNull());
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));

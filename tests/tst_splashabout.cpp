@@ -82,7 +82,7 @@ void TestSplashAbout::splashStartingState()
 
     QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
     QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(!splash->windowIcon().isNull());
+    QTRY_VERIFY(!splash->windowIcon().isNull());
     QCOMPARE(splash->size(), QSize(278, 104));
     QCOMPARE(splash->minimumSize(), splash->maximumSize());
 
@@ -245,7 +245,7 @@ void TestSplashAbout::aboutWindow()
     QCOMPARE(window->size(), QSize(338, 108));
     QCOMPARE(window->minimumSize(), QSize(338, 108));
     QCOMPARE(window->maximumSize(), QSize(338, 108));
-    QVERIFY(!window->windowIcon().isNull());
+    QTRY_VERIFY(!window->windowIcon().isNull());
     QVERIFY(!window->parentWidget());
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));

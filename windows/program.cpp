@@ -3,9 +3,11 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QWidget>
 
 #include <iterator>
 #include <span>
@@ -36,6 +38,48 @@ QIcon programIcon(std::span<const int> sizes)
     return icon;
 }
 
+// Gives the application, and so every window without an icon of its own, the icon in these
+// sizes, unless it has them already.
+void useWindowIcon(std::span<const int> sizes)
+{
+    if (QApplication::windowIcon().availableSizes().size() < qsizetype(sizes.size()))
+        QApplication::setWindowIcon(programIcon(sizes));
+}
+
+// Waits for a window's first paint. The painted frame goes to the window system as that paint
+// ends, before the event loop takes its next event; the icon is queued behind it.
+class IconAfterFirstFrame : public QObject
+{
+public:
+    IconAfterFirstFrame(QWidget *window, std::span<const int> sizes)
+        : QObject(window), m_sizes(sizes)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued on the window: a window destroyed before its turn takes it along.
+            QMetaObject::invokeMethod(
+                watched, [sizes = m_sizes] { useWindowIcon(sizes); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::span<const int> m_sizes;
+};
+
+void useWindowIconOnceDrawn(QWidget *window, std::span<const int> sizes)
+{
+    if (QApplication::windowIcon().availableSizes().size() < qsizetype(sizes.size()))
+        new IconAfterFirstFrame(window, sizes);
+}
+
 } // namespace
 
 void SetUpApplication()
@@ -47,10 +91,9 @@ void SetUpApplication()
     QGuiApplication::setDesktopFileName(QString::fromUtf8(ApplicationId));
 
     // Every picture of an icon is decoded as it is added, and the window system takes every
-    // size of a window's icon when the window is made. The splash has no frame to show an icon
-    // in, so the program starts with the two smallest sizes only; UseFullWindowIcon brings in
-    // the rest with the first window that has a frame.
-    QApplication::setWindowIcon(programIcon(SplashIconSizes));
+    // size of a window's icon when the window is made. So no window waits for the icon: each
+    // gets it right after its first frame (UseSplashIconOnceDrawn, UseFullWindowIconOnceDrawn).
+    QApplication::setWindowIcon(QIcon());
 
     // The fonts the windows were designed with are Windows fonts; where they are missing,
     // take ones with the same or close metrics.
@@ -64,10 +107,14 @@ void SetUpApplication()
         {QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
 }
 
-void UseFullWindowIcon()
+void UseSplashIconOnceDrawn(QWidget *window)
 {
-    if (QApplication::windowIcon().availableSizes().size() < qsizetype(std::size(IconSizes)))
-        QApplication::setWindowIcon(programIcon(IconSizes));
+    useWindowIconOnceDrawn(window, SplashIconSizes);
+}
+
+void UseFullWindowIconOnceDrawn(QWidget *window)
+{
+    useWindowIconOnceDrawn(window, IconSizes);
 }
 
 QFont WindowFont()
