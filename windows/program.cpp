@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <iterator>
 #include <span>
 
@@ -36,6 +38,20 @@ QIcon programIcon(std::span<const int> sizes)
     for (const int size : sizes)
         icon.addPixmap(iconPicture(size));
     return icon;
+}
+
+// Whether a font family is installed under that very name. Listing the families reads the
+// font database, which the first window with text reads anyway; QFontDatabase::hasFamily
+// would also have fontconfig resolve the name as an alias, a million instructions more.
+bool isInstalled(const QString &family)
+{
+    const QStringList families = QFontDatabase::families();
+    // A family made by several foundries is listed once for each, as "Family [Foundry]".
+    const QString byFoundry = family + QStringLiteral(" [");
+    return std::any_of(families.cbegin(), families.cend(), [&](const QString &listed) {
+        return listed.compare(family, Qt::CaseInsensitive) == 0
+               || listed.startsWith(byFoundry, Qt::CaseInsensitive);
+    });
 }
 
 // Gives the application, and so every window without an icon of its own, the icon in these
@@ -102,9 +118,8 @@ void SetUpApplication()
                                 QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"),
                                                            QStringLiteral("Bitstream Vera Sans")});
-    QFont::insertSubstitutions(
-        QStringLiteral("Liberation Sans"),
-        {QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    // Liberation Sans, the windows' own font, gets its fallbacks with the first window that
+    // uses it (WindowFont).
 }
 
 void UseSplashIconOnceDrawn(QWidget *window)
@@ -119,6 +134,14 @@ void UseFullWindowIconOnceDrawn(QWidget *window)
 
 QFont WindowFont()
 {
+    // Where Liberation Sans is missing, take ones with the same or close metrics. Only there:
+    // the toolkit gathers every fallback of a family that has substitutes as soon as it first
+    // draws with it (2.6 million instructions before the main window's first frame), where
+    // otherwise it looks for them only when a character is missing from the font.
+    const QString family = QStringLiteral("Liberation Sans");
+    if (QFont::substitutes(family).isEmpty() && !isInstalled(family))
+        QFont::insertSubstitutions(family, {QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                                            QStringLiteral("DejaVu Sans")});
     // Arial metrics at 8 points: "Current score:" needs 70 of its label's 73 pixels.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.0);
