@@ -275,7 +275,8 @@ verdict() { if met "$1" "$2"; then echo "goal met (<= $2)"; else echo "GOAL MISS
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build_abs/CMakeCache.txt")
-qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo unknown)
+# The library's package is libqt6core6t64 from Debian 13 on.
+qt=$(dpkg-query -W -f='${Version}\n' 'libqt6core6*' 2>/dev/null | grep -m 1 . || echo unknown)
 echo
 echo "== Results ($runs runs each; ratio = Peerwise / stand-in, the median of the per-pair ratios)"
 echo "   machine: $(nproc) cores, ${cpu:-unknown CPU}, $(. /etc/os-release && echo "$PRETTY_NAME")"
