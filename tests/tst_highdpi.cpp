@@ -154,8 +154,10 @@ void TestHighDpi::windowIconOffersDoubleSizeImages()
     QFETCH(QString, source);
 
     QVERIFY(showMainWindow());
-    const QIcon icon = frmThisForm::instance().window()->windowIcon();
-    QVERIFY(!icon.isNull());
+    // The larger sizes come right after the window's first frame.
+    QWidget *window = frmThisForm::instance().window();
+    QTRY_COMPARE(window->windowIcon().availableSizes().size(), qsizetype(6));
+    const QIcon icon = window->windowIcon();
 
     // What the title bar and the task bar ask for on this screen.
     const QPixmap pixmap = icon.pixmap(QSize(requested, requested), Scale);

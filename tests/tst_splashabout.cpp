@@ -67,7 +67,7 @@ void TestSplashAbout::splashStartingState()
 
     QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
     QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(!splash->windowIcon().isNull());
+    QTRY_VERIFY(!splash->windowIcon().isNull());
     QCOMPARE(splash->size(), QSize(278, 104));
     QCOMPARE(splash->minimumSize(), splash->maximumSize());
 

@@ -1,6 +1,6 @@
-// What a run sets up before its first window, and what it leaves for later: the window icon
-// starts with its two smallest sizes (all the frameless splash needs, so that start-up decodes
-// next to nothing) and gets every size once a window with a frame loads.
+// What a run sets up before its first window, and what it leaves for later: no window waits
+// for the icon. Each gets it right after its first frame: the frameless splash the two smallest
+// sizes, the first window with a frame every size, decoded once.
 
 #include "form.h"
 #include "frmabout.h"
@@ -13,6 +13,9 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
+#include <optional>
 
 using namespace peerwise;
 
@@ -43,6 +46,40 @@ bool showsItsFile(const QIcon &icon, int side)
     return !file.isNull() && shown == file;
 }
 
+// Notes the sizes of the application's icon when the window of that name is first painted:
+// what the window had to wait for before its first frame. Runs `painted`, if given, there and
+// then. It watches the whole application, as a window may be painted while it is shown.
+class FirstPaintWatcher : public QObject
+{
+public:
+    explicit FirstPaintWatcher(const QString &window, std::function<void()> painted = {})
+        : m_window(window), m_painted(std::move(painted))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaintWatcher() override { qApp->removeEventFilter(this); }
+
+    std::optional<QList<QSize>> iconAtFirstPaint;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !iconAtFirstPaint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow() && watched->objectName() == m_window) {
+            iconAtFirstPaint = sortedSizes(QApplication::windowIcon());
+            if (m_painted)
+                m_painted();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_window;
+    std::function<void()> m_painted;
+};
+
+const QList<QSize> EverySize = squares({16, 32, 48, 64, 128, 256});
+
 } // namespace
 
 class TestStartup : public QObject
@@ -52,11 +89,12 @@ class TestStartup : public QObject
 private slots:
     void init();
     void cleanup();
-    void iconStartsWithTheSmallSizes();
-    void splashNeedsNoMore();
-    void mainWindowBringsEverySize();
+    void noIconIsDecodedAtStart();
+    void splashIsDrawnFirstThenTakesTheSmallSizes();
+    void mainWindowIsDrawnFirstThenBringsEverySize();
     void aboutWindowBringsEverySize();
     void everySizeIsMadeOnce();
+    void windowGoneBeforeItsIconLeavesItUnmade();
 
 private:
     // The program's windows, made and destroyed under the application object, as in main().
@@ -75,34 +113,44 @@ void TestStartup::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void TestStartup::iconStartsWithTheSmallSizes()
+void TestStartup::noIconIsDecodedAtStart()
 {
-    const QIcon icon = QApplication::windowIcon();
-    QVERIFY(!icon.isNull());
-    QCOMPARE(sortedSizes(icon), squares({16, 32}));
-    QVERIFY(showsItsFile(icon, 16));
-    QVERIFY(showsItsFile(icon, 32));
+    QVERIFY(QApplication::windowIcon().isNull());
 }
 
-void TestStartup::splashNeedsNoMore()
+void TestStartup::splashIsDrawnFirstThenTakesTheSmallSizes()
 {
+    const FirstPaintWatcher watcher(QStringLiteral("frmSplash"));
     frmSplash::instance().show();
     QWidget *splash = frmSplash::instance().window();
     QVERIFY(splash);
     QVERIFY(QTest::qWaitForWindowExposed(splash));
+
+    QTRY_VERIFY(watcher.iconAtFirstPaint.has_value());
+    QCOMPARE(*watcher.iconAtFirstPaint, QList<QSize>());
+    QTRY_COMPARE(sortedSizes(QApplication::windowIcon()), squares({16, 32}));
     QCOMPARE(sortedSizes(splash->windowIcon()), squares({16, 32}));
-    QCOMPARE(sortedSizes(QApplication::windowIcon()), squares({16, 32}));
+    QVERIFY(showsItsFile(splash->windowIcon(), 16));
+    QVERIFY(showsItsFile(splash->windowIcon(), 32));
 }
 
-void TestStartup::mainWindowBringsEverySize()
+void TestStartup::mainWindowIsDrawnFirstThenBringsEverySize()
 {
+    // As in a run: the splash first, then the main window from its timer.
+    frmSplash::instance().show();
+    QTRY_COMPARE(sortedSizes(QApplication::windowIcon()), squares({16, 32}));
+    const FirstPaintWatcher watcher(QStringLiteral("frmThisForm"));
     frmThisForm::instance().show();
     QWidget *main = frmThisForm::instance().window();
     QVERIFY(main);
-    const QList<QSize> all = squares({16, 32, 48, 64, 128, 256});
-    QCOMPARE(sortedSizes(QApplication::windowIcon()), all);
-    QCOMPARE(sortedSizes(main->windowIcon()), all);
-    for (const QSize size : all)
+    frmSplash::instance().close();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+
+    QTRY_VERIFY(watcher.iconAtFirstPaint.has_value());
+    QCOMPARE(*watcher.iconAtFirstPaint, squares({16, 32}));
+    QTRY_COMPARE(sortedSizes(QApplication::windowIcon()), EverySize);
+    QCOMPARE(sortedSizes(main->windowIcon()), EverySize);
+    for (const QSize size : EverySize)
         QVERIFY2(showsItsFile(main->windowIcon(), size.width()),
                  qPrintable(QStringLiteral("size %1").arg(size.width())));
 }
@@ -110,16 +158,21 @@ void TestStartup::mainWindowBringsEverySize()
 void TestStartup::aboutWindowBringsEverySize()
 {
     // The About window opens only from the main window in the program; on its own here, it
-    // still must not be left with the splash's small icon.
+    // still must not be left without the full icon.
+    const FirstPaintWatcher watcher(QStringLiteral("frmAbout"));
     frmAbout::instance().show();
     QWidget *about = frmAbout::instance().window();
     QVERIFY(about);
-    QCOMPARE(sortedSizes(about->windowIcon()), squares({16, 32, 48, 64, 128, 256}));
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QTRY_VERIFY(watcher.iconAtFirstPaint.has_value());
+    QCOMPARE(*watcher.iconAtFirstPaint, QList<QSize>());
+    QTRY_COMPARE(sortedSizes(about->windowIcon()), EverySize);
 }
 
 void TestStartup::everySizeIsMadeOnce()
 {
     frmThisForm::instance().show();
+    QTRY_COMPARE(sortedSizes(QApplication::windowIcon()), EverySize);
     const qint64 made = QApplication::windowIcon().cacheKey();
     // About, Continue, About again: no window decodes the icon a second time.
     QWidget *main = frmThisForm::instance().window();
@@ -128,11 +181,35 @@ void TestStartup::everySizeIsMadeOnce()
                           Qt::LeftButton);
         QWidget *about = frmAbout::instance().window();
         QVERIFY(about);
-        QCOMPARE(QApplication::windowIcon().cacheKey(), made);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
         QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdContinue")),
                           Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QCOMPARE(QApplication::windowIcon().cacheKey(), made);
     }
     QCOMPARE(QApplication::windowIcon().cacheKey(), made);
+}
+
+void TestStartup::windowGoneBeforeItsIconLeavesItUnmade()
+{
+    // The splash destroyed right after its first frame, before the event loop came round to
+    // its icon: the icon goes with the window, and does not turn up later in whatever runs
+    // next.
+    bool gone = false;
+    const FirstPaintWatcher watcher(QStringLiteral("frmSplash"), [&gone] {
+        // Queued while the frame is painted, so ahead of the icon.
+        QMetaObject::invokeMethod(
+            qApp,
+            [&gone] {
+                Forms::registry().destroyAll();
+                gone = true;
+            },
+            Qt::QueuedConnection);
+    });
+    frmSplash::instance().show();
+    QTRY_VERIFY(gone);
+    QCoreApplication::processEvents();
+    QVERIFY(QApplication::windowIcon().isNull());
 }
 
 QTEST_MAIN(TestStartup)

@@ -31,8 +31,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
 
 FormWindow *frmAbout::load()
 {
-    UseFullWindowIcon();
     auto *window = new FormWindow(FixedFrame);
+    UseFullWindowIconOnceDrawn(window);
     window->setObjectName(QStringLiteral("frmAbout"));
     window->setWindowTitle(QStringLiteral("About %1").arg(QString::fromUtf8(ProgramName)));
     window->setFont(WindowFont());

@@ -3,6 +3,7 @@
 #include "frmthisform.h"
 #include "pictures.h"
 #include "placement.h"
+#include "program.h"
 #include "twips.h"
 #include "version.h"
 
@@ -22,6 +23,7 @@ constexpr QSize ClientSize = TwipsSize(4170, 1560);
 FormWindow *frmSplash::load()
 {
     auto *window = new FormWindow(Qt::SplashScreen | Qt::FramelessWindowHint);
+    UseSplashIconOnceDrawn(window);
     window->setObjectName(QStringLiteral("frmSplash"));
     // Shown in a task list, never drawn. The main window, which is mapped while this one is
     // still on the screen, has the program's name: a window manager would number a duplicate.

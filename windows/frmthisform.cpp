@@ -37,8 +37,8 @@ constexpr QSize ClientSize = TwipsSize(4215, 4395);
 
 FormWindow *frmThisForm::load()
 {
-    UseFullWindowIcon();
     auto *window = new FormWindow(FixedFrame);
+    UseFullWindowIconOnceDrawn(window);
     window->setObjectName(QStringLiteral("frmThisForm"));
     window->setWindowTitle(QString::fromUtf8(ProgramName));
     window->setFont(WindowFont());

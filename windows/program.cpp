@@ -3,10 +3,14 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QWidget>
 
+#include <algorithm>
 #include <iterator>
 #include <span>
 
@@ -36,6 +40,62 @@ QIcon programIcon(std::span<const int> sizes)
     return icon;
 }
 
+// Whether a font family is installed under that very name. Listing the families reads the
+// font database, which the first window with text reads anyway; QFontDatabase::hasFamily
+// would also have fontconfig resolve the name as an alias, a million instructions more.
+bool isInstalled(const QString &family)
+{
+    const QStringList families = QFontDatabase::families();
+    // A family made by several foundries is listed once for each, as "Family [Foundry]".
+    const QString byFoundry = family + QStringLiteral(" [");
+    return std::any_of(families.cbegin(), families.cend(), [&](const QString &listed) {
+        return listed.compare(family, Qt::CaseInsensitive) == 0
+               || listed.startsWith(byFoundry, Qt::CaseInsensitive);
+    });
+}
+
+// Gives the application, and so every window without an icon of its own, the icon in these
+// sizes, unless it has them already.
+void useWindowIcon(std::span<const int> sizes)
+{
+    if (QApplication::windowIcon().availableSizes().size() < qsizetype(sizes.size()))
+        QApplication::setWindowIcon(programIcon(sizes));
+}
+
+// Waits for a window's first paint. The painted frame goes to the window system as that paint
+// ends, before the event loop takes its next event; the icon is queued behind it.
+class IconAfterFirstFrame : public QObject
+{
+public:
+    IconAfterFirstFrame(QWidget *window, std::span<const int> sizes)
+        : QObject(window), m_sizes(sizes)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued on the window: a window destroyed before its turn takes it along.
+            QMetaObject::invokeMethod(
+                watched, [sizes = m_sizes] { useWindowIcon(sizes); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::span<const int> m_sizes;
+};
+
+void useWindowIconOnceDrawn(QWidget *window, std::span<const int> sizes)
+{
+    if (QApplication::windowIcon().availableSizes().size() < qsizetype(sizes.size()))
+        new IconAfterFirstFrame(window, sizes);
+}
+
 } // namespace
 
 void SetUpApplication()
@@ -47,10 +107,9 @@ void SetUpApplication()
     QGuiApplication::setDesktopFileName(QString::fromUtf8(ApplicationId));
 
     // Every picture of an icon is decoded as it is added, and the window system takes every
-    // size of a window's icon when the window is made. The splash has no frame to show an icon
-    // in, so the program starts with the two smallest sizes only; UseFullWindowIcon brings in
-    // the rest with the first window that has a frame.
-    QApplication::setWindowIcon(programIcon(SplashIconSizes));
+    // size of a window's icon when the window is made. So no window waits for the icon: each
+    // gets it right after its first frame (UseSplashIconOnceDrawn, UseFullWindowIconOnceDrawn).
+    QApplication::setWindowIcon(QIcon());
 
     // The fonts the windows were designed with are Windows fonts; where they are missing,
     // take ones with the same or close metrics.
@@ -59,19 +118,30 @@ void SetUpApplication()
                                 QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"),
                                                            QStringLiteral("Bitstream Vera Sans")});
-    QFont::insertSubstitutions(
-        QStringLiteral("Liberation Sans"),
-        {QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    // Liberation Sans, the windows' own font, gets its fallbacks with the first window that
+    // uses it (WindowFont).
 }
 
-void UseFullWindowIcon()
+void UseSplashIconOnceDrawn(QWidget *window)
 {
-    if (QApplication::windowIcon().availableSizes().size() < qsizetype(std::size(IconSizes)))
-        QApplication::setWindowIcon(programIcon(IconSizes));
+    useWindowIconOnceDrawn(window, SplashIconSizes);
+}
+
+void UseFullWindowIconOnceDrawn(QWidget *window)
+{
+    useWindowIconOnceDrawn(window, IconSizes);
 }
 
 QFont WindowFont()
 {
+    // Where Liberation Sans is missing, take ones with the same or close metrics. Only there:
+    // the toolkit gathers every fallback of a family that has substitutes as soon as it first
+    // draws with it (2.6 million instructions before the main window's first frame), where
+    // otherwise it looks for them only when a character is missing from the font.
+    const QString family = QStringLiteral("Liberation Sans");
+    if (QFont::substitutes(family).isEmpty() && !isInstalled(family))
+        QFont::insertSubstitutions(family, {QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                                            QStringLiteral("DejaVu Sans")});
     // Arial metrics at 8 points: "Current score:" needs 70 of its label's 73 pixels.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.0);

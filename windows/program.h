@@ -2,15 +2,19 @@
 
 #include <QFont>
 
+class QWidget;
+
 namespace peerwise {
 
-// What every run sets up before its first window: names, the window icon in its two smallest
-// sizes, font fallbacks.
+// What every run sets up before its first window: names, no window icon yet, font fallbacks.
 void SetUpApplication();
 
-// Gives the windows the program icon in every size it is drawn in. Called as a window with a
-// frame loads: the frameless splash never needs more than the small sizes.
-void UseFullWindowIcon();
+// The window icon comes right after a window's first frame is on the screen: decoding its
+// pictures and handing every size to the window system would otherwise hold that frame back.
+// The frameless splash, which never shows an icon, takes the two smallest sizes.
+void UseSplashIconOnceDrawn(QWidget *window);
+// Every size the icon is drawn in; called as a window with a frame loads.
+void UseFullWindowIconOnceDrawn(QWidget *window);
 
 // The default font of every window, sized so that every caption fits its control.
 QFont WindowFont();

@@ -32,6 +32,10 @@ ABOUT_SIZE = (338, 108)
 
 SPLASH_SECONDS = 5.0  # the main window may not show sooner than this after start
 
+# The sizes the program icon is drawn in; the frameless splash carries the two smallest.
+ICON_SIDES = (16, 32, 48, 64, 128, 256)
+SPLASH_ICON_SIDES = (16, 32)
+
 # Places in the main window's client area, in pixels: the status label sits in the inner
 # frame, which sits in the outer frame.
 INNER_FRAME = (8 + 8, 8 + 16)
@@ -179,6 +183,32 @@ def check_splash(session, splash):
           "the splash asks for frame decorations (_MOTIF_WM_HINTS %r); it has none" % (hints,))
 
 
+def icon_sizes(session, window):
+    """The sizes of the pictures a window hands the window manager as its icon (_NET_WM_ICON:
+    width, height and the pixels of each picture, one after the other), smallest first."""
+    fmt, items = session.x.property(window.id, "_NET_WM_ICON", length=1 << 20)
+    sizes, index = [], 0
+    while fmt == 32 and items and index + 2 <= len(items):
+        width, height = items[index], items[index + 1]
+        sizes.append((width, height))
+        index += 2 + width * height
+    return sorted(sizes)
+
+
+def wait_icon(session, window, sides, what):
+    """The icon comes just after the window's first frame: waits for it in these sizes."""
+    wanted = [(side, side) for side in sides]
+    seen = []
+
+    def has_them():
+        seen[:] = icon_sizes(session, window)
+        return seen == wanted
+    try:
+        session.wait_until(has_them, "%s handing the window manager its icon" % what)
+    except Failure as failure:
+        raise Failure("%s; its icon's sizes: %r, expected %r" % (failure, seen, wanted)) from None
+
+
 def check_main_window(session, main):
     check(main.size == MAIN_SIZE, "the main window is %dx%d, not %dx%d" % (main.size + MAIN_SIZE))
     check_centred(main, (SCREEN_SIZE[0] / 2, SCREEN_SIZE[1] / 2), "the main window")
@@ -225,6 +255,7 @@ def scenario_main(session, screenshots):
     # The splash: take its picture while it shows.
     splash = session.wait_for(lambda ws: find(ws, is_splash), "the splash window")
     check_splash(session, splash)
+    wait_icon(session, splash, SPLASH_ICON_SIDES, "the splash")
     banner = session.capture_settled(splash, lambda image: len(image.colours()) > 16,
                                      what="the splash")
     banner.save_png(os.path.join(screenshots, "splash.png"))
@@ -233,6 +264,7 @@ def scenario_main(session, screenshots):
     # The hand-over, timed.
     _, main = watch_start(session, splash=splash)
     check_main_window(session, main)
+    wait_icon(session, main, ICON_SIDES, "the main window")
     check(len(session.windows()) == 1, "more than the main window is mapped: %s"
           % describe(session.windows()))
 

@@ -207,13 +207,14 @@ class XServer:
         self.lib.XFree(pointer)
         return name
 
-    def property(self, wid, name):
-        """Returns (format, raw items) of a window property, or (0, None) if it is not set.
+    def property(self, wid, name, length=4096):
+        """Returns (format, raw items) of a window property, or (0, None) if it is not set;
+        at most length items of 32 bits (a window icon needs more than the default).
         Format-32 items come as C longs, as Xlib hands them out."""
         actual_type, actual_format = Atom(), ctypes.c_int()
         count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
         status = self.lib.XGetWindowProperty(
-            self.dpy, wid, self.atom(name), 0, 4096, 0, 0, ctypes.byref(actual_type),
+            self.dpy, wid, self.atom(name), 0, length, 0, 0, ctypes.byref(actual_type),
             ctypes.byref(actual_format), ctypes.byref(count), ctypes.byref(after),
             ctypes.byref(data))
         if status != 0 or not data.value:

@@ -139,7 +139,8 @@ void verifyFixedFrame(const QWidget *window, QSize size)
     QCOMPARE(window->size(), size);
     QCOMPARE(window->minimumSize(), size);
     QCOMPARE(window->maximumSize(), size);
-    QVERIFY(!window->windowIcon().isNull());
+    // The icon comes right after the window's first frame.
+    QTRY_VERIFY(!window->windowIcon().isNull());
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));

@@ -121,7 +121,8 @@ private:
 QStringList remainingTopLevels();
 
 // Checks a window of the program with a frame: its size is fixed at `size`, and its title bar
-// offers minimise and close but no maximise; it has the program's icon.
+// offers minimise and close but no maximise; it has the program's icon (waited for: it comes
+// right after the window's first frame).
 void verifyFixedFrame(const QWidget *window, QSize size);
 
 } // namespace peerwise::testing
