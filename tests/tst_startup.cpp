@@ -2,11 +2,7 @@
 // for the icon. Each gets it right after its first frame: the frameless splash the two smallest
 // sizes, the first window with a frame every size, decoded once.
 
-#include "form.h"
-#include "frmabout.h"
-#include "frmsplash.h"
-#include "frmthisform.h"
-#include "program.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,6 +14,7 @@
 #include <optional>
 
 using namespace peerwise;
+using namespace peerwise::testing;
 
 namespace {
 
@@ -82,35 +79,24 @@ const QList<QSize> EverySize = squares({16, 32, 48, 64, 128, 256});
 
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public WindowTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void noIconIsDecodedAtStart();
     void splashIsDrawnFirstThenTakesTheSmallSizes();
     void mainWindowIsDrawnFirstThenBringsEverySize();
     void aboutWindowBringsEverySize();
     void everySizeIsMadeOnce();
     void windowGoneBeforeItsIconLeavesItUnmade();
-
-private:
-    // The program's windows, made and destroyed under the application object, as in main().
-    Forms m_forms;
 };
 
 void TestStartup::init()
 {
     // As at the start of a run.
     SetUpApplication();
-}
-
-void TestStartup::cleanup()
-{
-    Forms::registry().destroyAll();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 void TestStartup::noIconIsDecodedAtStart()
