@@ -611,6 +611,15 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
 
 void ScoreBox::keyPressEvent(QKeyEvent *event)
 {
+    // Alt with a key is an access key, never typing: when it presses no button (one that is
+    // disabled, or a letter that is no access key), the box does not take the letter either.
+    // Ctrl+Alt goes through, as Windows reports AltGr that way.
+    const Qt::KeyboardModifiers held = event->modifiers();
+    if (held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier)
+        && !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
     if (m_long) {
         if (handleLongKey(event))
             event->accept();

@@ -26,6 +26,8 @@ namespace peerwise {
 // interface (ScoreBoxAccessible), in both modes; in long mode the box reports its changes of
 // text, cursor and selection itself, as the line edit reports its own.
 //
+// Alt with a key never types into the box: it is an access key of the window's buttons.
+//
 // text() and setText() hide QLineEdit's: through a QLineEdit pointer, a long text is not seen.
 class ScoreBox : public QLineEdit
 {

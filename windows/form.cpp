@@ -32,7 +32,7 @@ void Form::show()
     if (!m_window) {
         m_window = load();
         Q_ASSERT(m_window);
-        m_window->installEventFilter(this);
+        m_window->m_form = this;
         KeepFixedSize(m_window);
         place(m_window);
     }
@@ -51,9 +51,9 @@ void Form::close()
 {
     if (!m_window)
         return;
-    QWidget *window = m_window;
+    FormWindow *window = m_window;
     m_window = nullptr;
-    window->removeEventFilter(this);
+    window->m_form = nullptr;
     // The timers stop now, not when the widgets are finally deleted.
     for (QTimer *timer : window->findChildren<QTimer *>())
         timer->stop();
@@ -63,16 +63,14 @@ void Form::close()
     Forms::registry().formUnloaded();
 }
 
-bool Form::eventFilter(QObject *watched, QEvent *event)
+void FormWindow::closeEvent(QCloseEvent *event)
 {
-    // Any close that reaches the window itself came from outside the program: the frame's
-    // close button, the window manager or a keyboard shortcut of the desktop.
-    if (watched == m_window && event->type() == QEvent::Close) {
+    if (m_form) {
         event->ignore();
-        closeRequestedByFrame();
-        return true;
+        m_form->closeRequestedByFrame();
+        return;
     }
-    return QObject::eventFilter(watched, event);
+    QWidget::closeEvent(event);
 }
 
 Forms *Forms::s_current = nullptr;

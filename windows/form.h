@@ -9,14 +9,26 @@
 
 namespace peerwise {
 
+class Form;
+
 // The top-level widget of every window of the program. A screen reader is told it is a
-// window (a frame), where a plain top-level widget would only read as a filler.
+// window (a frame), where a plain top-level widget would only read as a filler. Any close that
+// reaches it came from outside the program (the frame's close button, the window manager, a
+// keyboard shortcut of the desktop): its form decides what that does.
 class FormWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit FormWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class Form;
+    // The form that shows the window; null once the form has let it go.
+    Form *m_form = nullptr;
 };
 
 // A window of the program. The Form object lives for the whole run (one per window class,
@@ -56,10 +68,9 @@ protected:
     // The user asked the window's frame to close it. By default the window simply closes.
     virtual void closeRequestedByFrame() { close(); }
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QPointer<QWidget> m_window;
+    friend class FormWindow;
+    QPointer<FormWindow> m_window;
 };
 
 // The program's windows, each made once on first use, and the rule by which the program ends:

@@ -60,7 +60,6 @@ FormWindow *frmThisForm::load()
     m_txtCurrentScore->setAccessibleName(label1->text());
     UseInkOnWhite(m_txtCurrentScore);
     label1->setBuddy(m_txtCurrentScore);
-    m_txtCurrentScore->installEventFilter(this);
     m_optViewDetails = makeControl<QCheckBox>(fraSocStanding, "optViewDetails",
                                               TwipsRect(240, 720, 1335, 375),
                                               QStringLiteral("Show details"));
@@ -124,23 +123,6 @@ void frmThisForm::place(QWidget *window)
 void frmThisForm::closeRequestedByFrame()
 {
     cmbExit_Click();
-}
-
-bool frmThisForm::eventFilter(QObject *watched, QEvent *event)
-{
-    // Alt with a key is an access key, never typing: when it presses no button (Check while
-    // it is disabled, or a letter that is no access key), the score box must not take the
-    // letter either. Ctrl+Alt is let through, as Windows reports AltGr that way.
-    if (watched == m_txtCurrentScore && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers();
-        if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)
-            && !key->text().isEmpty()) {
-            event->ignore();
-            return true;
-        }
-    }
-    return Form::eventFilter(watched, event);
 }
 
 void frmThisForm::cmbOk_Click()

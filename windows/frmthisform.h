@@ -36,7 +36,6 @@ protected:
     void unloaded() override;
     void place(QWidget *window) override;
     void closeRequestedByFrame() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void cmbOk_Click();
