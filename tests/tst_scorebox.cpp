@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QRandomGenerator>
 
 using namespace peerwise;
@@ -59,6 +61,7 @@ private slots:
     void middleClickPutsTheCursorUnderThePointer_data();
     void middleClickPutsTheCursorUnderThePointer();
     void undoingThePasteBringsBackTheBox();
+    void contextMenuOffersWhatTheKeysDo();
     void mouseSelectsInALongText();
     void longTextIsDrawn();
     void resetEndsTheLongText();
@@ -393,6 +396,70 @@ void TestScoreBox::undoingThePasteBringsBackTheBox()
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(box->isEditingLongText());
     QVERIFY(box->text() == QStringLiteral("14") + pasted);
+}
+
+// The context menu's actions, by their text without the shortcut, and whether each is enabled.
+QStringList contextMenu(QLineEdit *edit)
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
+                            edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return {QStringLiteral("no menu")};
+    QStringList actions;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            actions << action->text().section(u'\t', 0, 0) + (action->isEnabled() ? "" : " (off)");
+    }
+    return actions;
+}
+
+// Triggers the action of the popped-up context menu whose text starts so, and closes it.
+void triggerInContextMenu(const QString &start)
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(start)) {
+            menu->close();
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no %1 in the context menu").arg(start)));
+}
+
+// Undo and Redo in the context menu, after a paste that made the text long and its undoing, in
+// the box and in a stock line edit beside it: offered and greyed alike, and Redo from the menu
+// brings the long text back.
+void TestScoreBox::contextMenuOffersWhatTheKeysDo()
+{
+    ScoreBox *box = m_c.txtCurrentScore;
+    QLineEdit stock(box->parentWidget());
+    stock.setGeometry(box->geometry());
+    stock.setMaxLength(box->maxLength());
+    stock.show();
+    const QString pasted(ScoreBox::LongText + 10, u'7');
+    QStringList boxMenus;
+    QStringList stockMenus;
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), &stock}) {
+        QStringList &menus = edit == box ? boxMenus : stockMenus;
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("14"));
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        menus << contextMenu(edit).join(u", ");
+        triggerInContextMenu(QStringLiteral("&Undo"));
+        menus << contextMenu(edit).join(u", ");
+        triggerInContextMenu(QStringLiteral("&Redo"));
+        menus << contextMenu(edit).join(u", ");
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    }
+    QCOMPARE(boxMenus, stockMenus);
+    QVERIFY(box->text() == QStringLiteral("14") + pasted);
+    QVERIFY(stock.text() == QStringLiteral("14") + pasted);
 }
 
 void TestScoreBox::mouseSelectsInALongText()

@@ -822,14 +822,21 @@ void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = nullptr;
     if (!m_long) {
         // The line edit's own menu; only its Paste goes through the box, which may have to
-        // take over the text.
+        // take over the text, and so does its Redo where what is to be redone is a long text
+        // the line edit never held (a long paste, undone).
         menu = createStandardContextMenu();
         const QString pasteText = translated("&Paste");
+        const QString redoText = translated("&Redo");
+        const bool redoIntoLong = !isReadOnly() && !isRedoAvailable() && !m_redoIntoLong.empty();
         for (QAction *action : menu->actions()) {
             if (action->text().startsWith(pasteText)) {
                 disconnect(action, &QAction::triggered, nullptr, nullptr);
                 connect(action, &QAction::triggered, this,
                         [this] { paste(QClipboard::Clipboard); });
+            } else if (redoIntoLong && action->text().startsWith(redoText)) {
+                disconnect(action, &QAction::triggered, nullptr, nullptr);
+                action->setEnabled(true);
+                connect(action, &QAction::triggered, this, [this] { redo(); });
             }
         }
     } else {
