@@ -31,6 +31,19 @@ QByteArray randomBytes(qsizetype size, quint32 seed)
 }
 
 // A text of Pasted characters made of one character repeated after a start.
+// The toolkit's own line edit in the box's place, with the box's length limit: what the box is
+// compared with, given the same text and the same events.
+class StockBeside : public QLineEdit
+{
+public:
+    explicit StockBeside(const ScoreBox *box) : QLineEdit(box->parentWidget())
+    {
+        setGeometry(box->geometry());
+        setMaxLength(box->maxLength());
+        show();
+    }
+};
+
 QString repeated(const QString &start, char16_t character)
 {
     return start + QString(Pasted - start.size(), QChar(character));
@@ -222,17 +235,14 @@ void TestScoreBox::typedCharactersGoInAsInTheLineEdit()
     QFETCH(Qt::KeyboardModifiers, held);
 
     ScoreBox *box = m_c.txtCurrentScore;
-    QLineEdit stock(box->parentWidget());
-    stock.setGeometry(box->geometry());
-    stock.setMaxLength(box->maxLength());
-    stock.show();
+    StockBeside stock(box);
     // Just long enough for the box to edit it itself.
     const QString pasted = QStringLiteral("12") + QString(ScoreBox::LongText, u'3');
     box->setText(pasted);
     stock.setText(pasted);
     QVERIFY(box->isEditingLongText());
 
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), &stock}) {
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(&stock)}) {
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
         for (int i = 0; i < 3; ++i) {
@@ -272,9 +282,7 @@ void TestScoreBox::wordMovesAndDeletesAsInTheLineEdit()
     QFETCH(QString, words);
 
     ScoreBox *box = m_c.txtCurrentScore;
-    QLineEdit stock(box->parentWidget());
-    stock.setGeometry(box->geometry());
-    stock.show();
+    StockBeside stock(box);
     const QString first = QString(ScoreBox::LongText, u'3') + u' ';
     const QString text = first + words;
     const QList<QLineEdit *> edits{box, &stock};
@@ -347,9 +355,7 @@ void TestScoreBox::middleClickPutsTheCursorUnderThePointer()
     QFETCH(int, x);
 
     ScoreBox *box = m_c.txtCurrentScore;
-    QLineEdit stock(box->parentWidget());
-    stock.setGeometry(box->geometry());
-    stock.show();
+    StockBeside stock(box);
     QVERIFY(QTest::qWaitForWindowExposed(&stock));
     const QString text = QString(ScoreBox::LongText, u'3')
                          + QStringLiteral(" 0123456789 abcdefghij");
@@ -357,7 +363,7 @@ void TestScoreBox::middleClickPutsTheCursorUnderThePointer()
     stock.setText(text);
     QVERIFY(box->isEditingLongText());
     QList<int> places;
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), &stock}) {
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(&stock)}) {
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
         // The line edit scrolls its text to the cursor as it paints.
@@ -436,14 +442,11 @@ void triggerInContextMenu(const QString &start)
 void TestScoreBox::contextMenuOffersWhatTheKeysDo()
 {
     ScoreBox *box = m_c.txtCurrentScore;
-    QLineEdit stock(box->parentWidget());
-    stock.setGeometry(box->geometry());
-    stock.setMaxLength(box->maxLength());
-    stock.show();
+    StockBeside stock(box);
     const QString pasted(ScoreBox::LongText + 10, u'7');
     QStringList boxMenus;
     QStringList stockMenus;
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), &stock}) {
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(&stock)}) {
         QStringList &menus = edit == box ? boxMenus : stockMenus;
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("14"));
