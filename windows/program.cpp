@@ -54,11 +54,17 @@ bool isInstalled(const QString &family)
     });
 }
 
+// Whether the application's icon has as many sizes as these already.
+bool hasIconSizes(std::span<const int> sizes)
+{
+    return QApplication::windowIcon().availableSizes().size() >= qsizetype(sizes.size());
+}
+
 // Gives the application, and so every window without an icon of its own, the icon in these
 // sizes, unless it has them already.
 void useWindowIcon(std::span<const int> sizes)
 {
-    if (QApplication::windowIcon().availableSizes().size() < qsizetype(sizes.size()))
+    if (!hasIconSizes(sizes))
         QApplication::setWindowIcon(programIcon(sizes));
 }
 
@@ -92,7 +98,7 @@ private:
 
 void useWindowIconOnceDrawn(QWidget *window, std::span<const int> sizes)
 {
-    if (QApplication::windowIcon().availableSizes().size() < qsizetype(sizes.size()))
+    if (!hasIconSizes(sizes))
         new IconAfterFirstFrame(window, sizes);
 }
 
@@ -138,12 +144,17 @@ QFont WindowFont()
     // the toolkit gathers every fallback of a family that has substitutes as soon as it first
     // draws with it (2.6 million instructions before the main window's first frame), where
     // otherwise it looks for them only when a character is missing from the font.
+    // Decided once, by the first window.
     const QString family = QStringLiteral("Liberation Sans");
-    if (QFont::substitutes(family).isEmpty() && !isInstalled(family))
-        QFont::insertSubstitutions(family, {QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                                            QStringLiteral("DejaVu Sans")});
+    static const bool decided = [&family] {
+        if (QFont::substitutes(family).isEmpty() && !isInstalled(family))
+            QFont::insertSubstitutions(family, {QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                                                QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(decided);
     // Arial metrics at 8 points: "Current score:" needs 70 of its label's 73 pixels.
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(family);
     font.setPointSizeF(8.0);
     return font;
 }
