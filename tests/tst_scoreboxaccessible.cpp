@@ -322,7 +322,8 @@ private slots:
     void reportsLetAReaderFollow();
     void longEditsAreReportedAsTheLineEditReportsItsOwn();
     void plainBoxReportsExactlyAsTheLineEdit();
-    void hugeChangesAreReportedByTheirStart();
+    void longPastesAreReportedExactlyAsTheLineEdit();
+    void hugeChangesAreReportedWholeInPieces();
     void charactersArePlacedWhereTheyAreDrawn();
 
 private:
@@ -855,7 +856,7 @@ void TestScoreBoxAccessible::longEditsAreReportedAsTheLineEditReportsItsOwn()
     press(box, "Ctrl+Z,Ctrl+Z");
     QVERIFY(!box->isEditingLongText());
     QCOMPARE(reports(), QStringList({at("remove at %1: \"9\"", end), at("cursor %1", end),
-                                     at("remove at 2: %1 characters", int(ScoreBox::LongText)),
+                                     at("remove at 2: %1 characters", int(Pasted)),
                                      "insert at 2: \"12\"", "select 2-4, cursor 2"}));
 }
 
@@ -894,45 +895,94 @@ void TestScoreBoxAccessible::plainBoxReportsExactlyAsTheLineEdit()
     delete twin;
 }
 
-void TestScoreBoxAccessible::hugeChangesAreReportedByTheirStart()
+// Past the length from which the box edits the text itself, a line edit beside it gets the
+// same keys and pastes, and a screen reader hears the same from both, text for text.
+void TestScoreBoxAccessible::longPastesAreReportedExactlyAsTheLineEdit()
 {
     ScoreBox *box = m_c.txtCurrentScore;
-    QString pasted = QString(ScoreBox::LongText - 1, u'7');
-    while (pasted.size() < Pasted)
-        pasted += QStringLiteral("\U0001F600");
+    auto *twin = new QLineEdit(box->parentWidget());
+    twin->setMaxLength(box->maxLength());
+    twin->show();
+    m_reports->take(twin);
+    QString words;
+    while (words.size() < 20000)
+        words += QStringLiteral("alpha beta 123 ");
+
+    const auto act = [&](QLineEdit *edit) {
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        pasteInto(edit, words);
+        press(edit, "Home,Shift+Right,Shift+Right");
+        pasteInto(edit, words);
+        press(edit, "Ctrl+A,Del");
+    };
+    const auto reportsOf = [&](QObject *object) {
+        QStringList lines;
+        for (const Report &report : m_reports->take(object)) {
+            lines << report.described()
+                         + QStringLiteral(" [%1]").arg(
+                             qHash(report.removed + u'|' + report.inserted));
+        }
+        return lines;
+    };
+    act(box);
+    QVERIFY(box->isEditingLongText());
+    act(twin);
+    const QStringList boxReports = reportsOf(box);
+    QCOMPARE(boxReports, reportsOf(twin));
+    QVERIFY(boxReports.contains(QStringLiteral("insert at 2: %1 characters [%2]")
+                                    .arg(words.size())
+                                    .arg(qHash(u'|' + words))));
+    QCOMPARE(box->text(), twin->text());
+    delete twin;
+}
+
+// A change of more than a megabyte is reported in consecutive pieces, none of which splits a
+// character, so that no report is more than a screen reader's bus takes in one message and a
+// reader that follows them has the whole text.
+void TestScoreBoxAccessible::hugeChangesAreReportedWholeInPieces()
+{
+    ScoreBox *box = m_c.txtCurrentScore;
+    QAccessibleTextInterface *reader = textInterface();
+    constexpr int Piece = 1 << 20;
+    // A character of two halves across where the first piece would end.
+    QString pasted = QString(Piece - 1, u'7') + QStringLiteral("\U0001F600");
+    pasted += QString(Piece + 10, u'8');
+    Follower follower;
+    follower.text = box->text();
     pasteInto(box, pasted);
-    QList<Report> reports = m_reports->take(box);
-    QCOMPARE(reports.size(), 2);
-    QCOMPARE(reports[0].type, QAccessible::TextInserted);
-    QCOMPARE(reports[0].position, 0);
-    // The first LongText characters, less the half character they would end in.
-    QCOMPARE(reports[0].inserted, pasted.left(ScoreBox::LongText - 1));
-    QCOMPARE(reports[1].described(), QStringLiteral("cursor %1").arg(pasted.size()));
+    const QList<Report> inserts = m_reports->take(box);
+    QCOMPARE(inserts.size(), 4);
+    QCOMPARE(inserts[0].position, 0);
+    QCOMPARE(inserts[0].inserted, pasted.first(Piece - 1));
+    QCOMPARE(inserts[1].position, Piece - 1);
+    QCOMPARE(inserts[1].inserted.size(), Piece);
+    QCOMPARE(inserts[2].inserted.size(), pasted.size() - (2 * Piece - 1));
+    QCOMPARE(inserts[3].described(), QStringLiteral("cursor %1").arg(pasted.size()));
+    QString why;
+    QVERIFY2(follower.follow(inserts, &why), qPrintable(why));
+    QVERIFY(follower.text == pasted);
 
     press(box, "Ctrl+A");
-    m_reports->take(box);
     pasteInto(box, QStringLiteral("140"));
-    reports = m_reports->take(box);
-    QCOMPARE(reports.size(), 4);
-    QCOMPARE(reports[0].type, QAccessible::TextRemoved);
-    QCOMPARE(reports[0].position, 0);
-    QCOMPARE(reports[0].removed, pasted.left(ScoreBox::LongText - 1));
-    QCOMPARE(reports[1].described(), QStringLiteral("insert at 0: \"140\""));
-    QCOMPARE(reports[2].described(), QStringLiteral("select -1--1, cursor 3"));
-    QCOMPARE(reports[3].described(), QStringLiteral("cursor 3"));
+    const QList<Report> replaced = m_reports->take(box);
+    QVERIFY(replaced.size() > 3);
+    for (const Report &report : replaced) {
+        if (!report.removed.isEmpty()) {
+            QCOMPARE(report.position, 0);
+            QVERIFY(report.removed.size() <= Piece);
+        }
+    }
+    QVERIFY2(follower.follow(replaced, &why), qPrintable(why));
+    QCOMPARE(follower.text, QStringLiteral("140"));
+    QCOMPARE(follower.cursor, reader->cursorPosition());
 
     // Set by the program: the line edit reports its own text going, the box the long one.
     box->setText(QStringLiteral("55"));
-    m_reports->take(box);
-    const QString set(Pasted, u'2');
-    box->setText(set);
-    QCOMPARE(m_reports->described(box),
-             QStringList({"cursor 0", "remove at 0: \"55\"",
-                          QStringLiteral("insert at 0: %1 characters").arg(ScoreBox::LongText),
-                          QStringLiteral("cursor %1").arg(Pasted)}));
-    // What the reports leave out, the interface reads whole.
-    QCOMPARE(textInterface()->characterCount(), int(Pasted));
-    QVERIFY(textInterface()->text(0, int(Pasted)) == set);
+    follower.follow(m_reports->take(box), &why);
+    box->setText(pasted);
+    QVERIFY2(follower.follow(m_reports->take(box), &why), qPrintable(why));
+    QVERIFY(follower.text == pasted);
+    QCOMPARE(reader->characterCount(), int(pasted.size()));
 }
 
 void TestScoreBoxAccessible::charactersArePlacedWhereTheyAreDrawn()

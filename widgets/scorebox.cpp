@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace peerwise {
 
@@ -54,11 +55,11 @@ constexpr int Reach = 1024;
 constexpr int HorizontalMargin = 2;
 // Around a position, the text an input method is told about.
 constexpr int SurroundingReach = 256;
-// The most of a change's text one accessibility event carries. The line edit never reports more
-// than its own text, at most LongText characters here. An event goes as one D-Bus message (of
-// at most 128 MiB) to every screen reader listening, which may speak it: a pasted 50 MB is
-// reported by its start, and the rest is read through the box's interface when asked for.
-constexpr qsizetype ReportedText = ScoreBox::LongText;
+// The most of a change's text one accessibility event carries. An event goes to every screen
+// reader listening as one D-Bus message, which may hold at most 128 MiB: a change of more is
+// reported as consecutive changes of at most this many characters (3 MiB in UTF-8 at most),
+// so that a screen reader's copy of the text stays whole.
+constexpr qsizetype ReportedText = qsizetype(1) << 20;
 
 // What a character is to the line edit's word moves (Ctrl+arrows, Ctrl+Backspace/Delete): part
 // of a word, white space, or a word separator. The toolkit's own layout is asked, once per
@@ -115,13 +116,21 @@ std::pair<int, int> wholeCharacters(const QString &text, int from, int to)
     return {from, to};
 }
 
-QString reportable(const QString &text)
+// The pieces of a change's text that are reported one by one: [start, end) in it, never
+// splitting a surrogate pair.
+std::vector<std::pair<qsizetype, qsizetype>> reportedPieces(const QString &text)
 {
-    if (text.size() <= ReportedText)
-        return text;
-    const qsizetype size = text.at(ReportedText - 1).isHighSurrogate() ? ReportedText - 1
-                                                                       : ReportedText;
-    return text.first(size);
+    std::vector<std::pair<qsizetype, qsizetype>> pieces;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = std::min(start + ReportedText, text.size());
+        if (end < text.size() && text.at(end - 1).isHighSurrogate()
+            && text.at(end).isLowSurrogate())
+            --end;
+        pieces.emplace_back(start, end);
+        start = end;
+    }
+    return pieces;
 }
 
 // As the line edit shows them: control characters as blanks, not as missing glyphs.
@@ -1191,13 +1200,18 @@ int ScoreBox::positionAtPoint(QPoint point)
 void ScoreBox::reportTextChange(int position, const QString &removed, const QString &inserted)
 {
     const int cursor = cursorInText();
-    if (!removed.isEmpty()) {
-        QAccessibleTextRemoveEvent event(this, position, reportable(removed));
+    const auto whole = [](const QString &text, qsizetype start, qsizetype end) {
+        return start == 0 && end == text.size() ? text : text.sliced(start, end - start);
+    };
+    // The removed text goes piece by piece from the same place; the inserted text is put in
+    // piece after piece.
+    for (const auto &[start, end] : reportedPieces(removed)) {
+        QAccessibleTextRemoveEvent event(this, position, whole(removed, start, end));
         event.setCursorPosition(cursor);
         QAccessible::updateAccessibility(&event);
     }
-    if (!inserted.isEmpty()) {
-        QAccessibleTextInsertEvent event(this, position, reportable(inserted));
+    for (const auto &[start, end] : reportedPieces(inserted)) {
+        QAccessibleTextInsertEvent event(this, position + int(start), whole(inserted, start, end));
         event.setCursorPosition(cursor);
         QAccessible::updateAccessibility(&event);
     }

@@ -32,7 +32,6 @@ PROGRAM_NAME = "Peerwise v2.1"
 # A text far past the length from which the score box edits the text itself, and the most of a
 # change's text one report of the box carries.
 LONG_TEXT = "".join(f"{i:07d} " for i in range(12500))
-REPORTED_TEXT = 16384
 
 
 class Failure(peerwise_session.Failure):
@@ -323,11 +322,12 @@ def check_long_text(reader, controls):
     def inserted():
         return [change for change in reader.text_changes[heard_before:]
                 if change[0] == "object:text-changed:insert" and change[1] == 0
-                and change[2] == REPORTED_TEXT]
+                and change[2] == size]
 
-    change = reader.wait_for("the insertion to be announced", inserted)[0]
-    check(change[3] == LONG_TEXT[:REPORTED_TEXT],
-          f"the insertion was announced with its first {REPORTED_TEXT} characters")
+    # Whole, as the toolkit's line edit announces its own: a screen reader that keeps a copy of
+    # the text stays in step.
+    change = reader.wait_for(f"the insertion of {size} characters to be announced", inserted)[0]
+    check(change[3] == LONG_TEXT, f"the insertion was announced with all its {size} characters")
 
 
 def check_with_the_score(reader, controls):
