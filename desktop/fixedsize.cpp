@@ -31,37 +31,30 @@ constexpr Qt::WindowStates Stretched = Qt::WindowMaximized | Qt::WindowFullScree
 class FixedSizeKeeper : public QObject
 {
 public:
-    explicit FixedSizeKeeper(QWidget *window) : QObject(window), m_window(window)
+    // A child of the handle, not of the window: the window's repaints walk its children.
+    FixedSizeKeeper(QWidget *window, QWindow *handle)
+        : QObject(handle), m_window(window), m_handle(handle)
     {
-        window->installEventFilter(this);
-        watch();
+        // Only the handle is watched, through its signals and its own few events: the
+        // widget's events (every repaint of a blinking cursor) pass through nothing of this.
+        handle->installEventFilter(this);
+        // Direct: when the toolkit's title bar asks for a state, this runs before the request
+        // leaves the program.
+        connect(handle, &QWindow::windowStateChanged, this, &FixedSizeKeeper::stateAsked);
+        connect(handle, &QWindow::widthChanged, this, &FixedSizeKeeper::resized);
+        connect(handle, &QWindow::heightChanged, this, &FixedSizeKeeper::resized);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::Show)
-            watch();
-        else if (watched == m_window && event->type() == QEvent::Resize)
-            QTimer::singleShot(0, this, &FixedSizeKeeper::ownSize);
-        else if (watched == m_handle && event->type() == QEvent::WindowStateChange
-                 && event->spontaneous())
+        if (watched == m_handle && event->type() == QEvent::WindowStateChange
+            && event->spontaneous())
             stateReported();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    // The window handle exists once the widget has been shown.
-    void watch()
-    {
-        QWindow *handle = m_window->windowHandle();
-        if (!handle || handle == m_handle)
-            return;
-        m_handle = handle;
-        handle->installEventFilter(this);
-        // Direct: when the toolkit's title bar asks for a state, this runs before the request
-        // leaves the program.
-        connect(handle, &QWindow::windowStateChanged, this, &FixedSizeKeeper::stateAsked);
-    }
+    void resized() { QTimer::singleShot(0, this, &FixedSizeKeeper::ownSize); }
 
     bool isFixed() const { return m_lifted || m_window->minimumSize() == m_window->maximumSize(); }
 
@@ -170,7 +163,8 @@ private:
 
 void KeepFixedSize(QWidget *window)
 {
-    new FixedSizeKeeper(window);
+    if (QWindow *handle = window->windowHandle())
+        new FixedSizeKeeper(window, handle);
 }
 
 } // namespace peerwise

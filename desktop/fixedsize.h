@@ -8,7 +8,8 @@ namespace peerwise {
 // desktop puts on it anyway (a title bar button the toolkit draws, a compositor's shortcut) is
 // handed back at once, and nothing in the window changes. Under Wayland, where a compositor
 // may end a client whose maximised window keeps its own size, the window also never shows a
-// maximised picture of the wrong size (see fixedsize.cpp).
+// maximised picture of the wrong size (see fixedsize.cpp). Called as the window is first
+// shown, once it has its window handle.
 void KeepFixedSize(QWidget *window);
 
 } // namespace peerwise

@@ -103,7 +103,7 @@ void TestHighDpi::splashBannerComesFromTheDoubleSizePicture()
     QCOMPARE(picture.devicePixelRatio(), Scale);
     QCOMPARE(picture.size(), QSize(558, 212));
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(279, 106));
-    const QImage sharp(QStringLiteral(":/banner@2x.jpg"));
+    const QImage sharp(QStringLiteral(":/peerwise/banner@2x.jpg"));
     QCOMPARE(firstDifference(picture.toImage(), sharp), QString());
 
     // On screen the window shows the banner's device pixels one for one, not the 1x picture
@@ -125,7 +125,7 @@ void TestHighDpi::aboutPortraitComesFromTheDoubleSizePicture()
     const QPixmap picture = c.image1->pixmap();
     QCOMPARE(picture.devicePixelRatio(), Scale);
     QCOMPARE(picture.size(), QSize(160, 156));
-    const QImage sharp(QStringLiteral(":/portrait@2x.jpg"));
+    const QImage sharp(QStringLiteral(":/peerwise/portrait@2x.jpg"));
     QCOMPARE(firstDifference(picture.toImage(), sharp), QString());
 
     // The portrait sits inside its one-pixel ring: 82 x 80 around 80 x 78, so it starts at
@@ -141,11 +141,11 @@ void TestHighDpi::windowIconOffersDoubleSizeImages_data()
     QTest::addColumn<int>("requested");
     QTest::addColumn<QString>("source");
 
-    QTest::newRow("16 at 2x is icon-32") << 16 << QStringLiteral(":/icon-32.png");
-    QTest::newRow("24 at 2x is icon-48") << 24 << QStringLiteral(":/icon-48.png");
-    QTest::newRow("32 at 2x is icon-64") << 32 << QStringLiteral(":/icon-64.png");
-    QTest::newRow("64 at 2x is icon-128") << 64 << QStringLiteral(":/icon-128.png");
-    QTest::newRow("128 at 2x is icon-256") << 128 << QStringLiteral(":/icon-256.png");
+    QTest::newRow("16 at 2x is icon-32") << 16 << QStringLiteral(":/peerwise/icon-32.png");
+    QTest::newRow("24 at 2x is icon-48") << 24 << QStringLiteral(":/peerwise/icon-48.png");
+    QTest::newRow("32 at 2x is icon-64") << 32 << QStringLiteral(":/peerwise/icon-64.png");
+    QTest::newRow("64 at 2x is icon-128") << 64 << QStringLiteral(":/peerwise/icon-128.png");
+    QTest::newRow("128 at 2x is icon-256") << 128 << QStringLiteral(":/peerwise/icon-256.png");
 }
 
 void TestHighDpi::windowIconOffersDoubleSizeImages()

@@ -38,7 +38,7 @@ bool showsItsFile(const QIcon &icon, int side)
 {
     const QImage shown =
         icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage file = QImage(QStringLiteral(":/icon-%1.png").arg(side))
+    const QImage file = QImage(QStringLiteral(":/peerwise/icon-%1.png").arg(side))
                             .convertToFormat(QImage::Format_ARGB32);
     return !file.isNull() && shown == file;
 }

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace peerwise {
@@ -33,8 +34,14 @@ void Form::show()
         m_window = load();
         Q_ASSERT(m_window);
         m_window->m_form = this;
-        KeepFixedSize(m_window);
         place(m_window);
+        connect(
+            m_window, &FormWindow::shown, this,
+            [this] {
+                KeepFixedSize(m_window);
+                firstShown(m_window);
+            },
+            Qt::SingleShotConnection);
     }
     m_window->show();
     m_window->raise();
@@ -71,6 +78,13 @@ void FormWindow::closeEvent(QCloseEvent *event)
         return;
     }
     QWidget::closeEvent(event);
+}
+
+void FormWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        emit shown();
 }
 
 Forms *Forms::s_current = nullptr;

@@ -22,8 +22,15 @@ class FormWindow : public QWidget
 public:
     explicit FormWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
 
+signals:
+    // The window is being shown: its window handle exists, and the window system has not
+    // put it on the screen yet. What keeps watching the window watches that handle, so that
+    // the window's own events (every repaint) pass through nothing of the program's.
+    void shown();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class Form;
@@ -65,6 +72,8 @@ protected:
     virtual void unloaded() = 0;
     // Places a freshly loaded window before it is first shown.
     virtual void place(QWidget *window) { Q_UNUSED(window); }
+    // The loaded window is being shown for the first time (see FormWindow::shown).
+    virtual void firstShown(QWidget *window) { Q_UNUSED(window); }
     // The user asked the window's frame to close it. By default the window simply closes.
     virtual void closeRequestedByFrame() { close(); }
 

@@ -120,6 +120,12 @@ void frmThisForm::place(QWidget *window)
         CentreWithFrame(window, screen->availableGeometry());
 }
 
+void frmThisForm::firstShown(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        KeepCentredOnceFramed(window, screen->availableGeometry());
+}
+
 void frmThisForm::closeRequestedByFrame()
 {
     cmbExit_Click();

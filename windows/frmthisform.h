@@ -35,6 +35,7 @@ protected:
     FormWindow *load() override;
     void unloaded() override;
     void place(QWidget *window) override;
+    void firstShown(QWidget *window) override;
     void closeRequestedByFrame() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "form.h"
 #include "version.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -27,7 +29,8 @@ constexpr std::span<const int> SplashIconSizes(IconSizes, 2);
 // ask each whether it reads PNG.
 QPixmap iconPicture(int size)
 {
-    QImageReader reader(QStringLiteral(":/icon-%1.png").arg(size), QByteArrayLiteral("png"));
+    QImageReader reader(QStringLiteral(":/peerwise/icon-%1.png").arg(size),
+                        QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }
@@ -68,35 +71,57 @@ void useWindowIcon(std::span<const int> sizes)
         QApplication::setWindowIcon(programIcon(sizes));
 }
 
-// Waits for a window's first paint. The painted frame goes to the window system as that paint
-// ends, before the event loop takes its next event; the icon is queued behind it.
+// Waits for a window's first frame: the first time the window system shows the window, the
+// window is painted and the frame handed over before the event loop takes its next event; the
+// icon is queued behind it. Only the window's handle is watched (from the window's first
+// show, when it exists), so the window's own events pass through nothing of this.
 class IconAfterFirstFrame : public QObject
 {
 public:
-    IconAfterFirstFrame(QWidget *window, std::span<const int> sizes)
-        : QObject(window), m_sizes(sizes)
+    IconAfterFirstFrame(FormWindow *window, std::span<const int> sizes)
+        : QObject(window), m_window(window), m_sizes(sizes)
     {
-        window->installEventFilter(this);
+        connect(window, &FormWindow::shown, this, &IconAfterFirstFrame::watch,
+                Qt::SingleShotConnection);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == parent() && event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued on the window: a window destroyed before its turn takes it along.
-            QMetaObject::invokeMethod(
-                watched, [sizes = m_sizes] { useWindowIcon(sizes); }, Qt::QueuedConnection);
-            deleteLater();
+        if (watched == m_handle && event->type() == QEvent::Expose && m_handle->isExposed()) {
+            m_handle->removeEventFilter(this);
+            // The window is painted and its frame handed over as this event is handled. The
+            // icon comes after it and after anything that painting queued; posted to this
+            // child of the window, a window destroyed before its turn takes it along.
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
         }
         return false;
     }
 
+    void customEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::User) {
+            useWindowIcon(m_sizes);
+            deleteLater();
+        }
+    }
+
 private:
+    void watch()
+    {
+        m_handle = m_window->windowHandle();
+        if (m_handle)
+            m_handle->installEventFilter(this);
+        else
+            deleteLater();
+    }
+
+    FormWindow *m_window;
+    QWindow *m_handle = nullptr;
     std::span<const int> m_sizes;
 };
 
-void useWindowIconOnceDrawn(QWidget *window, std::span<const int> sizes)
+void useWindowIconOnceDrawn(FormWindow *window, std::span<const int> sizes)
 {
     if (!hasIconSizes(sizes))
         new IconAfterFirstFrame(window, sizes);
@@ -128,12 +153,12 @@ void SetUpApplication()
     // uses it (WindowFont).
 }
 
-void UseSplashIconOnceDrawn(QWidget *window)
+void UseSplashIconOnceDrawn(FormWindow *window)
 {
     useWindowIconOnceDrawn(window, SplashIconSizes);
 }
 
-void UseFullWindowIconOnceDrawn(QWidget *window)
+void UseFullWindowIconOnceDrawn(FormWindow *window)
 {
     useWindowIconOnceDrawn(window, IconSizes);
 }
