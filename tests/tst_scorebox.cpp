@@ -74,6 +74,8 @@ private slots:
     void middleClickPutsTheCursorUnderThePointer_data();
     void middleClickPutsTheCursorUnderThePointer();
     void undoingThePasteBringsBackTheBox();
+    void undoTakesTheLineEditsSteps_data();
+    void undoTakesTheLineEditsSteps();
     void contextMenuOffersWhatTheKeysDo();
     void mouseSelectsInALongText();
     void longTextIsDrawn();
@@ -402,6 +404,137 @@ void TestScoreBox::undoingThePasteBringsBackTheBox()
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(box->isEditingLongText());
     QVERIFY(box->text() == QStringLiteral("14") + pasted);
+}
+
+void TestScoreBox::undoTakesTheLineEditsSteps_data()
+{
+    // Steps apart by "|": "paste:" or "type:" a text, "keys:" a list of key sequences.
+    QTest::addColumn<QString>("steps");
+    // The steps after which the line edit's cursor is one past the end of its text. Its redo
+    // puts it there when the step redone ends where typing at the end of the text began; the
+    // box keeps its cursor at the end.
+    QTest::addColumn<QString>("cursorPastTheEnd");
+    QTest::newRow("three Backspaces") << QStringLiteral(
+        "paste:alpha beta|keys:Backspace,Backspace,Backspace|keys:Ctrl+Z|keys:Ctrl+Z"
+        "|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z")
+                                      << QString();
+    QTest::newRow("three Deletes") << QStringLiteral(
+        "paste:alpha beta|keys:Home|keys:Del,Del,Del|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Z")
+                                   << QString();
+    QTest::newRow("typing over a selection") << QStringLiteral(
+        "paste:alpha beta|keys:Shift+Left,Shift+Left|type:77|keys:Ctrl+Z|keys:Ctrl+Shift+Z"
+        "|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z")
+                                             << QString();
+    QTest::newRow("typing over a selection taken the other way") << QStringLiteral(
+        "paste:alpha beta|keys:Left,Left,Shift+Right,Shift+Right,Shift+Right|type:77"
+        "|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Z") << QString();
+    QTest::newRow("typing that makes the text long, on from typing") << QStringLiteral(
+        "type:abcd|type:77|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z"
+        "|type:5|keys:Ctrl+Z") << QString();
+    QTest::newRow("typing that makes the text long, after a move")
+        << QStringLiteral("type:abcd|keys:Left|type:77|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z"
+                          "|keys:Ctrl+Shift+Z")
+        << QString();
+    QTest::newRow("a paste over a selection that makes the text long") << QStringLiteral(
+        "type:abc|keys:Shift+Left|paste:xyz|type:7|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Z"
+        "|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z") << QStringLiteral("9");
+    QTest::newRow("select all, type, undo twice, redo twice")
+        << QStringLiteral("paste:alpha|keys:Ctrl+A|type:5|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z"
+                          "|keys:Ctrl+Shift+Z")
+        << QString();
+    QTest::newRow("typing, a move, typing") << QStringLiteral(
+        "paste:abcdef|type:12|keys:Left|type:3|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z"
+        "|keys:Ctrl+Shift+Z|keys:Ctrl+Z") << QString();
+    QTest::newRow("pastes between typing") << QStringLiteral(
+        "paste:abcdef|type:12|paste:xyz|type:9|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Z"
+        "|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Z")
+                                           << QStringLiteral("8,9");
+    QTest::newRow("word deletes") << QStringLiteral(
+        "paste:alpha beta gamma|keys:Ctrl+Backspace|keys:Ctrl+Backspace|keys:Ctrl+Z"
+        "|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Home|keys:Ctrl+Del|keys:Ctrl+Z")
+                                  << QString();
+    QTest::newRow("a selection deleted from its start")
+        << QStringLiteral("paste:abcdef|keys:Shift+Left,Shift+Left,Shift+Left|keys:Del|keys:Ctrl+Z"
+                          "|keys:Ctrl+Shift+Z|keys:Ctrl+Z")
+        << QString();
+    QTest::newRow("cut") << QStringLiteral(
+        "paste:alpha beta|keys:Shift+Home|keys:Ctrl+X|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Z")
+                         << QString();
+    QTest::newRow("Backspace over two-part characters") << QStringLiteral(
+        "paste:a\U0001F600b\u0301c|keys:Backspace,Backspace,Backspace,Backspace|keys:Ctrl+Z"
+        "|keys:Ctrl+Shift+Z") << QString();
+    QTest::newRow("back to the typed text and forward into the long one") << QStringLiteral(
+        "type:ab|paste:cdefgh|type:12|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z"
+        "|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Z") << QStringLiteral("7,8");
+}
+
+// Long from five characters on, the box takes the same undo and redo steps as a stock line
+// edit beside it given the same keys and pastes, and leaves the same text, cursor and
+// selection after every step, as a screen reader reads them.
+void TestScoreBox::undoTakesTheLineEditsSteps()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, cursorPastTheEnd);
+    ScoreBox *box = m_c.txtCurrentScore;
+    box->setLongTextLimit(4);
+    StockBeside stock(box);
+    // Text, cursor and selection, as a screen reader reads them; the cursor kept within the
+    // text when the line edit's is past its end (past is set then).
+    const auto state = [](QLineEdit *edit, bool *past = nullptr) {
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(edit)
+                                             ->textInterface();
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        const int size = text->characterCount();
+        if (past)
+            *past = text->cursorPosition() > size;
+        return QStringLiteral("\"%1\" cursor %2 selection %3-%4")
+            .arg(text->text(0, size))
+            .arg(std::min(text->cursorPosition(), size))
+            .arg(start)
+            .arg(end);
+    };
+    // Each is given the whole of the steps with the focus, which it would lose to the other
+    // and with it its selection; the state after each step is kept.
+    const QStringList list = steps.split(u'|');
+    bool wentLong = false;
+    // The steps after which a cursor is past the end of its text.
+    QStringList pastTheEnd;
+    const auto play = [&](QLineEdit *edit) {
+        QStringList states;
+        edit->setFocus();
+        for (const QString &step : list) {
+            const QString argument = step.section(u':', 1);
+            if (step.startsWith(u"paste:")) {
+                QGuiApplication::clipboard()->setText(argument);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } else if (step.startsWith(u"type:")) {
+                QTest::keyClicks(edit, argument);
+            } else {
+                const QKeySequence keys(argument);
+                for (int k = 0; k < keys.count(); ++k)
+                    QTest::keyClick(edit, keys[k].key(), keys[k].keyboardModifiers());
+            }
+            wentLong = wentLong || box->isEditingLongText();
+            bool past = false;
+            states << state(edit, &past);
+            if (past)
+                pastTheEnd << QString::number(states.size());
+        }
+        return states;
+    };
+    const QStringList ours = play(box);
+    QVERIFY2(pastTheEnd.isEmpty(), "the box's cursor went past the end of its text");
+    const QStringList theirs = play(&stock);
+    QCOMPARE(pastTheEnd.join(u','), cursorPastTheEnd);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QVERIFY2(ours.at(i) == theirs.at(i),
+                 qPrintable(QStringLiteral("after step %1 (%2): box %3, line edit %4")
+                                .arg(i + 1)
+                                .arg(list.at(i), ours.at(i), theirs.at(i))));
+    }
+    QVERIFY(wentLong);
 }
 
 // The context menu's actions, by their text without the shortcut, and whether each is enabled.

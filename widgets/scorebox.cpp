@@ -156,18 +156,25 @@ QString withShortcut(const char *text, QKeySequence::StandardKey key)
 
 } // namespace
 
-// One change of a long text, as the undo history keeps it.
-struct ScoreBox::Edit
+// One step of a long text's undo history. The line edit records an edit as a run of commands
+// of one character each, and undoes and redoes runs of commands by their kinds; a command here
+// stands for a run of the line edit's commands of one kind, so that undo and redo take the
+// same steps as the line edit's and a pasted megabyte is one command, not a million.
+struct ScoreBox::Command
 {
+    // In the line edit's order, on which its grouping depends.
+    enum Kind { Separator, Insert, Remove, Delete, RemoveSelection, DeleteSelection, SetSelection };
+    Kind kind = Separator;
+    // Insert: `text` typed in at `position`. Remove: `text` taken away at `position` with
+    // Backspace (from its end). Delete: `text` taken away at `position` with Delete (from its
+    // start). RemoveSelection and DeleteSelection: the selected `text` at `position`, with the
+    // cursor outside it or inside it (at `cursor`). Separator and SetSelection: the cursor and
+    // selection [selectionStart, selectionEnd) then.
     int position = 0;
-    QString removed;
-    QString inserted;
-    int cursorBefore = 0;
-    int anchorBefore = 0;
-    // Typed characters that later typing may still join.
-    bool typing = false;
-    // The change that made the text long: undoing it hands the text back to the line edit.
-    bool fromPlain = false;
+    QString text;
+    int cursor = 0;
+    int selectionStart = 0;
+    int selectionEnd = 0;
 };
 
 struct ScoreBox::LongEditing
@@ -177,8 +184,21 @@ struct ScoreBox::LongEditing
     int anchor = 0;
     QString preedit;
     int preeditCursor = 0;
-    std::vector<Edit> undo;
-    std::vector<Edit> redo;
+    // The undo history: the commands before undoState are done, the rest undone.
+    std::vector<Command> history;
+    int undoState = 0;
+    // The next command starts a new step (the cursor moved, a paste began or ended).
+    bool separator = false;
+    // Undoing the whole history hands the text back to the line edit.
+    bool beganInPlain = false;
+    // The first command went on with the line edit's own typing, which the line edit would
+    // undo and redo in the same step.
+    bool joinsPlainTyping = false;
+    // The line edit, holding a history of its own, had begun a new step for the first command
+    // (a paste, typing over a selection): it would have recorded the cursor and selection of
+    // that moment between its own last step and this history, and put them back when redoing
+    // that last step.
+    bool separatedFromPlain = false;
     // Bumped by every change of the text, the cursor, the selection or the preedit.
     quint64 revision = 0;
     // Horizontal scrolling: the cursor's x within the text area when last painted, and the
@@ -236,6 +256,7 @@ QString ScoreBox::text() const
 void ScoreBox::setText(const QString &text)
 {
     m_redoIntoLong.clear();
+    m_plainTypingEnd = -1;
     if (m_long) {
         // The line edit's own text shows again, then takes the new one: each step is reported
         // as it happens, the second by the line edit itself.
@@ -244,13 +265,15 @@ void ScoreBox::setText(const QString &text)
         reportTextChange(0, shown, QLineEdit::text());
         reportCursor();
     }
-    if (text.size() <= LongText) {
+    if (text.size() <= m_longTextLimit) {
         QLineEdit::setText(text);
         update();
         return;
     }
     QLineEdit::setText(QString());
     beginLongEditing(text, int(text.size()), int(text.size()));
+    // A new text and history, as the line edit's setText starts them.
+    m_long->beganInPlain = false;
     reportTextChange(0, QString(), text);
     changed();
 }
@@ -264,7 +287,7 @@ int ScoreBox::plainAnchor() const
 
 bool ScoreBox::wouldBeLong(qsizetype inserted) const
 {
-    return QLineEdit::text().size() - selectedText().size() + inserted > LongText;
+    return QLineEdit::text().size() - selectedText().size() + inserted > m_longTextLimit;
 }
 
 void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
@@ -277,6 +300,7 @@ void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
     m_long->cursor = cursor;
     m_long->anchor = anchor;
     m_long->cursorScreenX = textArea().width() - 1;
+    m_long->beganInPlain = true;
 }
 
 void ScoreBox::endLongEditing()
@@ -292,8 +316,12 @@ void ScoreBox::paste(QClipboard::Mode mode)
         return;
     const QString clip = QGuiApplication::clipboard()->text(mode);
     if (m_long) {
-        if (!clip.isEmpty() || m_long->hasSelection())
+        // A step of its own, as the line edit makes a paste.
+        if (!clip.isEmpty() || m_long->hasSelection()) {
+            m_long->separator = true;
             replaceSelection(clip);
+            m_long->separator = true;
+        }
         return;
     }
     if (!wouldBeLong(clip.size())) {
@@ -305,43 +333,106 @@ void ScoreBox::paste(QClipboard::Mode mode)
     }
     // The line edit keeps its text and its own history underneath; undoing the paste goes
     // back to them.
+    const bool separated = isUndoAvailable();
     beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
+    m_long->separatedFromPlain = separated;
     replaceSelection(clip);
-    m_long->undo.back().fromPlain = true;
+    m_long->separator = true;
 }
 
-void ScoreBox::replaceSelection(const QString &inserted, bool typing)
+void ScoreBox::replaceSelection(const QString &inserted)
 {
-    replace(m_long->selectionStart(), m_long->selectionEnd(), inserted, typing);
+    replace(m_long->selectionStart(), m_long->selectionEnd(), inserted);
 }
 
-void ScoreBox::replace(int from, int to, const QString &inserted, bool typing)
+void ScoreBox::replace(int from, int to, const QString &inserted, Removal removal)
 {
     LongEditing &l = *m_long;
     if (from == to && inserted.isEmpty())
         return;
-    Edit edit{from, l.text.mid(from, to - from), inserted, l.cursor, l.anchor, typing, false};
-    const QString removed = edit.removed;
-    Edit *last = l.undo.empty() ? nullptr : &l.undo.back();
-    if (typing && last && last->typing && last->removed.isEmpty() && edit.removed.isEmpty()
-        && last->position + last->inserted.size() == from) {
-        last->inserted += inserted;
-    } else {
-        l.undo.push_back(std::move(edit));
+    const QString removed = l.text.mid(from, to - from);
+    if (from < to) {
+        Command command;
+        command.position = from;
+        command.text = removed;
+        // A step that begins here keeps the cursor as the line edit has it when it records
+        // the first character's command: Backspace has moved it back by one already.
+        if (removal == Removal::Backspace) {
+            command.kind = Command::Remove;
+            addCommand(std::move(command), to - 1, 0, 0);
+        } else if (removal == Removal::Delete) {
+            command.kind = Command::Delete;
+            addCommand(std::move(command), from, 0, 0);
+        } else {
+            // As the line edit takes away its selection; a stretch that is not the selection
+            // is selected first, which puts the cursor at its end.
+            const bool selected = l.selectionStart() == from && l.selectionEnd() == to;
+            const int cursor = selected ? l.cursor : to;
+            l.separator = true;
+            Command selection;
+            selection.kind = Command::SetSelection;
+            selection.cursor = cursor;
+            selection.selectionStart = from;
+            selection.selectionEnd = to;
+            addCommand(selection, cursor, from, to);
+            command.kind = cursor < to ? Command::DeleteSelection : Command::RemoveSelection;
+            command.cursor = cursor;
+            addCommand(std::move(command), cursor, from, to);
+        }
     }
-    l.redo.clear();
+    if (!inserted.isEmpty()) {
+        Command command;
+        command.kind = Command::Insert;
+        command.position = from;
+        command.text = inserted;
+        // Typing has moved the cursor past the first character already.
+        addCommand(std::move(command), from + 1, 0, 0);
+    }
     l.text.replace(from, to - from, inserted);
     l.cursor = l.anchor = from + int(inserted.size());
     reportTextChange(from, removed, inserted);
     changed();
 }
 
+void ScoreBox::addCommand(Command command, int cursor, int selectionStart, int selectionEnd)
+{
+    LongEditing &l = *m_long;
+    l.history.resize(l.undoState);
+    if (l.separator && !l.history.empty() && l.history.back().kind != Command::Separator) {
+        Command separator;
+        separator.cursor = cursor;
+        separator.selectionStart = selectionStart;
+        separator.selectionEnd = selectionEnd;
+        l.history.push_back(std::move(separator));
+    }
+    l.separator = false;
+    // Runs of one kind join: the line edit never stops undoing or redoing inside one.
+    Command *last = l.history.empty() ? nullptr : &l.history.back();
+    const bool joins = last && last->kind == command.kind
+                       && ((command.kind == Command::Insert
+                            && last->position + last->text.size() == command.position)
+                           || (command.kind == Command::Remove
+                               && command.position + command.text.size() == last->position)
+                           || (command.kind == Command::Delete
+                               && command.position == last->position));
+    if (!joins) {
+        l.history.push_back(std::move(command));
+    } else if (command.kind == Command::Remove) {
+        last->position = command.position;
+        last->text.prepend(command.text);
+    } else {
+        last->text += command.text;
+    }
+    l.undoState = int(l.history.size());
+}
+
 void ScoreBox::moveTo(int position, bool select)
 {
     LongEditing &l = *m_long;
-    if (!l.undo.empty())
-        l.undo.back().typing = false;
-    l.cursor = std::clamp(position, 0, int(l.text.size()));
+    position = std::clamp(position, 0, int(l.text.size()));
+    if (position != l.cursor)
+        l.separator = true;
+    l.cursor = position;
     if (!select)
         l.anchor = l.cursor;
     changed();
@@ -349,60 +440,164 @@ void ScoreBox::moveTo(int position, bool select)
 
 void ScoreBox::selectRange(int anchor, int cursor)
 {
-    m_long->anchor = std::clamp(anchor, 0, int(m_long->text.size()));
-    moveTo(cursor, true);
-}
-
-void ScoreBox::undo()
-{
     LongEditing &l = *m_long;
-    if (l.undo.empty())
-        return;
-    Edit edit = std::move(l.undo.back());
-    l.undo.pop_back();
-    if (edit.fromPlain) {
-        // Back to the line edit, which still holds the text and history it had.
-        const int position = edit.position;
-        const QString inserted = edit.inserted;
-        const QString removed = edit.removed;
-        std::vector<Edit> redo = std::move(l.redo);
-        redo.push_back(std::move(edit));
-        endLongEditing();
-        m_redoIntoLong = std::move(redo);
-        reportTextChange(position, inserted, removed);
-        reportCursor();
-        return;
-    }
-    l.text.replace(edit.position, edit.inserted.size(), edit.removed);
-    l.cursor = edit.cursorBefore;
-    l.anchor = edit.anchorBefore;
-    reportTextChange(edit.position, edit.inserted, edit.removed);
-    l.redo.push_back(std::move(edit));
+    l.anchor = std::clamp(anchor, 0, int(l.text.size()));
+    l.cursor = std::clamp(cursor, 0, int(l.text.size()));
     changed();
 }
 
+namespace {
+
+// The other end of a selection from the cursor, as the line edit keeps a selection.
+int anchorOf(int cursor, int selectionStart, int selectionEnd)
+{
+    if (selectionStart >= selectionEnd)
+        return cursor;
+    return cursor == selectionStart ? selectionEnd : selectionStart;
+}
+
+} // namespace
+
+// The line edit's undo: back through the history until the kind of command changes in a way
+// that ends a step.
+void ScoreBox::undo()
+{
+    LongEditing &l = *m_long;
+    if (l.undoState == 0)
+        return;
+    l.anchor = l.cursor;
+    while (l.undoState > 0) {
+        const Command &command = l.history[--l.undoState];
+        const int size = int(command.text.size());
+        switch (command.kind) {
+        case Command::Insert:
+            l.text.remove(command.position, size);
+            l.cursor = l.anchor = command.position;
+            reportTextChange(command.position, command.text, QString());
+            break;
+        case Command::SetSelection:
+            l.cursor = command.cursor;
+            l.anchor = anchorOf(command.cursor, command.selectionStart, command.selectionEnd);
+            break;
+        case Command::Remove:
+        case Command::RemoveSelection:
+        case Command::Delete:
+        case Command::DeleteSelection:
+            l.text.insert(command.position, command.text);
+            l.cursor = l.anchor = command.kind == Command::Delete ? command.position
+                                  : command.kind == Command::DeleteSelection
+                                      ? command.cursor
+                                      : command.position + size;
+            reportTextChange(command.position, QString(), command.text);
+            break;
+        case Command::Separator:
+            continue;
+        }
+        if (l.undoState > 0) {
+            const Command::Kind next = l.history[l.undoState - 1].kind;
+            if (next != command.kind && next < Command::RemoveSelection
+                && (command.kind < Command::RemoveSelection || next == Command::Separator))
+                break;
+        }
+    }
+    if (l.undoState == 0 && l.beganInPlain) {
+        // Back to the line edit, which still holds the text, selection and history it had.
+        const bool joins = l.joinsPlainTyping;
+        const bool separated = l.separatedFromPlain;
+        std::vector<Command> redo = std::move(l.history);
+        endLongEditing();
+        if (joins) {
+            m_undoingInPlain = true;
+            QLineEdit::undo();
+            m_undoingInPlain = false;
+        }
+        m_redoIntoLong = std::move(redo);
+        m_redoJoinsPlainTyping = joins;
+        m_redoSeparatedFromPlain = separated;
+    }
+    reportCursor();
+    if (m_long)
+        changed();
+}
+
+// The line edit's redo: forward through the history until the kind of command changes in a
+// way that ends a step.
 void ScoreBox::redo()
 {
     if (!m_long) {
         // Redo from the line edit's text into the long one undone before.
-        std::vector<Edit> redo = std::move(m_redoIntoLong);
+        std::vector<Command> history = std::move(m_redoIntoLong);
         m_redoIntoLong.clear();
-        if (redo.empty())
+        if (history.empty())
             return;
-        const int cursor = cursorPosition();
-        beginLongEditing(QLineEdit::text(), cursor, cursor);
-        m_long->redo = std::move(redo);
+        const bool joins = m_redoJoinsPlainTyping;
+        const bool separated = m_redoSeparatedFromPlain;
+        beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
+        m_long->history = std::move(history);
+        m_long->joinsPlainTyping = joins;
+        m_long->separatedFromPlain = separated;
     }
     LongEditing &l = *m_long;
-    if (l.redo.empty())
+    const int done = int(l.history.size());
+    if (l.undoState >= done)
         return;
-    Edit edit = std::move(l.redo.back());
-    l.redo.pop_back();
-    l.text.replace(edit.position, edit.removed.size(), edit.inserted);
-    l.cursor = l.anchor = edit.position + int(edit.inserted.size());
-    reportTextChange(edit.position, edit.removed, edit.inserted);
-    l.undo.push_back(std::move(edit));
+    l.anchor = l.cursor;
+    while (l.undoState < done) {
+        const Command &command = l.history[l.undoState++];
+        switch (command.kind) {
+        case Command::Insert:
+            l.text.insert(command.position, command.text);
+            l.cursor = l.anchor = command.position + int(command.text.size());
+            reportTextChange(command.position, QString(), command.text);
+            break;
+        case Command::SetSelection:
+        case Command::Separator: {
+            // The line edit may have recorded a cursor one past the end of the text here (it
+            // counts the character being typed at the end), and puts it there; here it stays
+            // at the end.
+            const int size = int(l.text.size());
+            l.cursor = std::min(command.cursor, size);
+            l.anchor = std::min(
+                anchorOf(command.cursor, command.selectionStart, command.selectionEnd), size);
+            break;
+        }
+        case Command::Remove:
+        case Command::RemoveSelection:
+        case Command::Delete:
+        case Command::DeleteSelection:
+            l.text.remove(command.position, command.text.size());
+            l.cursor = l.anchor = command.position;
+            reportTextChange(command.position, command.text, QString());
+            break;
+        }
+        if (l.undoState < done) {
+            const Command::Kind next = l.history[l.undoState].kind;
+            if (next != command.kind && command.kind < Command::RemoveSelection
+                && next != Command::Separator
+                && (next < Command::RemoveSelection || command.kind == Command::Separator))
+                break;
+        }
+    }
+    reportCursor();
     changed();
+}
+
+// Where the line edit would put the cursor and selection at the end of redoing its last step
+// before the long text's history: as they were when that history began.
+void ScoreBox::restoreCursorBeforeLong()
+{
+    const Command &first = m_redoIntoLong.front();
+    const int size = int(QLineEdit::text().size());
+    if (first.kind == Command::SetSelection && first.selectionStart < first.selectionEnd) {
+        const int length = first.selectionEnd - first.selectionStart;
+        if (first.cursor == first.selectionStart)
+            setSelection(first.selectionEnd, -length);
+        else
+            setSelection(first.selectionStart, length);
+    } else if (first.kind == Command::Insert) {
+        // The line edit counts the first character as typed already; within the text here.
+        setCursorPosition(std::min(first.position + 1, size));
+    }
 }
 
 void ScoreBox::copyTo(QClipboard::Mode mode) const
@@ -571,7 +766,7 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
             if (l.hasSelection())
                 deleteSelection();
             else
-                replace(l.cursor, nextGrapheme(l.cursor), QString(), false);
+                replace(l.cursor, nextGrapheme(l.cursor), QString(), Removal::Delete);
         }
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
         if (editable) {
@@ -603,13 +798,13 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
                 if (from > 0 && l.text.at(from).isLowSurrogate()
                     && l.text.at(from - 1).isHighSurrogate())
                     --from;
-                replace(from, l.cursor, QString(), false);
+                replace(from, l.cursor, QString(), Removal::Backspace);
             }
         }
     } else {
         if (!editable || !typesText(event))
             return false;
-        replaceSelection(event->text(), true);
+        replaceSelection(event->text());
         return true;
     }
     // Undo may have handed the text back to the line edit.
@@ -620,6 +815,7 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
 
 void ScoreBox::keyPressEvent(QKeyEvent *event)
 {
+    const int typingEnd = std::exchange(m_plainTypingEnd, -1);
     // Alt with a key is an access key, never typing: when it presses no button (one that is
     // disabled, or a letter that is no access key), the box does not take the letter either.
     // Ctrl+Alt goes through, as Windows reports AltGr that way.
@@ -651,24 +847,39 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
     }
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
         // The line edit's own undo and redo keep the long text's redo steps above them.
+        const bool redoing = event->matches(QKeySequence::Redo) && !isReadOnly()
+                             && isRedoAvailable();
         m_undoingInPlain = true;
         QLineEdit::keyPressEvent(event);
         m_undoingInPlain = false;
+        if (redoing && !isRedoAvailable() && !m_redoIntoLong.empty()) {
+            if (m_redoJoinsPlainTyping)
+                redo(); // the line edit's last step went on into the long text
+            else if (m_redoSeparatedFromPlain)
+                restoreCursorBeforeLong();
+        }
         return;
     }
-    if (!isReadOnly() && typesText(event) && wouldBeLong(event->text().size())) {
+    const bool typing = !isReadOnly() && typesText(event);
+    if (typing && wouldBeLong(event->text().size())) {
+        // Typing straight on from the line edit's own typing is one step with it.
+        const bool joins = typingEnd == cursorPosition() && !hasSelectedText();
+        const bool separated = hasSelectedText() && isUndoAvailable();
         beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
-        replaceSelection(event->text(), true);
-        m_long->undo.back().fromPlain = true;
-        m_long->undo.back().typing = false;
+        m_long->joinsPlainTyping = joins;
+        m_long->separatedFromPlain = separated;
+        replaceSelection(event->text());
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+    if (typing && event->isAccepted())
+        m_plainTypingEnd = cursorPosition();
 }
 
 void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
 {
+    m_plainTypingEnd = -1;
     if (!m_long) {
         if (isReadOnly() || !wouldBeLong(event->commitString().size())) {
             QLineEdit::inputMethodEvent(event);
@@ -677,7 +888,6 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
         const int cursor = cursorPosition();
         beginLongEditing(QLineEdit::text(), cursor, cursor);
         replaceSelection(event->commitString());
-        m_long->undo.back().fromPlain = true;
         event->accept();
         return;
     }
@@ -687,9 +897,9 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
             const int from = std::clamp(l.cursor + event->replacementStart(), 0,
                                         int(l.text.size()));
             const int to = std::clamp(from + event->replacementLength(), from, int(l.text.size()));
-            replace(from, to, event->commitString(), false);
+            replace(from, to, event->commitString());
         } else if (!event->commitString().isEmpty()) {
-            replaceSelection(event->commitString(), true);
+            replaceSelection(event->commitString());
         }
     }
     l.preedit = event->preeditString();
@@ -739,6 +949,7 @@ QVariant ScoreBox::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void ScoreBox::mousePressEvent(QMouseEvent *event)
 {
+    m_plainTypingEnd = -1;
     if (!m_long) {
         QLineEdit::mousePressEvent(event);
         return;
@@ -859,8 +1070,9 @@ void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
             connect(action, &QAction::triggered, this, slot);
         };
         if (editable) {
-            add(withShortcut("&Undo", QKeySequence::Undo), !l.undo.empty(), [this] { undo(); });
-            add(withShortcut("&Redo", QKeySequence::Redo), !l.redo.empty(), [this] { redo(); });
+            add(withShortcut("&Undo", QKeySequence::Undo), l.undoState > 0, [this] { undo(); });
+            add(withShortcut("&Redo", QKeySequence::Redo), l.undoState < int(l.history.size()),
+                [this] { redo(); });
             menu->addSeparator();
             add(withShortcut("Cu&t", QKeySequence::Cut), l.hasSelection(), [this] { cut(); });
         }
@@ -905,6 +1117,7 @@ void ScoreBox::dragMoveEvent(QDragMoveEvent *event)
 
 void ScoreBox::dropEvent(QDropEvent *event)
 {
+    m_plainTypingEnd = -1;
     const QString dropped = event->mimeData()->text();
     if (isReadOnly() || dropped.isNull()) {
         if (!m_long)
@@ -919,7 +1132,6 @@ void ScoreBox::dropEvent(QDropEvent *event)
         const int at = cursorPositionAt(event->position().toPoint());
         beginLongEditing(QLineEdit::text(), at, at);
         replaceSelection(dropped);
-        m_long->undo.back().fromPlain = true;
     } else {
         moveTo(positionAt(event->position().toPoint().x()), false);
         replaceSelection(dropped);
@@ -1133,11 +1345,11 @@ void ScoreBox::replaceRange(int from, int to, const QString &inserted)
     if (isReadOnly() || (from == to && inserted.isEmpty()))
         return;
     if (m_long) {
-        replace(from, to, inserted, false);
+        replace(from, to, inserted);
         return;
     }
     const QString plain = QLineEdit::text();
-    if (plain.size() - (to - from) + inserted.size() <= LongText) {
+    if (plain.size() - (to - from) + inserted.size() <= m_longTextLimit) {
         // The line edit's own editing, which its undo history and reports follow.
         setSelection(from, to - from);
         if (inserted.isEmpty())
@@ -1147,8 +1359,7 @@ void ScoreBox::replaceRange(int from, int to, const QString &inserted)
         return;
     }
     beginLongEditing(plain, cursorPosition(), plainAnchor());
-    replace(from, to, inserted, false);
-    m_long->undo.back().fromPlain = true;
+    replace(from, to, inserted);
 }
 
 QRect ScoreBox::characterRect(int position)

@@ -45,6 +45,11 @@ public:
     QString text() const;
     // Sets the text and starts the undo history afresh, as QLineEdit::setText does.
     void setText(const QString &text);
+    // Texts longer than this are edited by the box itself: LongText, but for tests, which lower
+    // it to compare the box's own editing with the line edit's on texts short enough to be
+    // seen whole. Takes effect from the next change that could make the text long.
+    void setLongTextLimit(qsizetype limit) { m_longTextLimit = limit; }
+
     // Whether the box edits the text itself (it is longer than LongText, or was when the
     // current editing began).
     bool isEditingLongText() const { return m_long != nullptr; }
@@ -70,7 +75,10 @@ protected:
 private:
     friend class ScoreBoxAccessible;
     struct LongEditing;
-    struct Edit;
+    struct Command;
+    // How a stretch of text goes: as a selection goes, or by Backspace or Delete, which the
+    // undo history keeps apart.
+    enum class Removal { Selection, Backspace, Delete };
     // Where assistive technology was last told the cursor and the selection's anchor are.
     struct Reported
     {
@@ -88,12 +96,15 @@ private:
     void endLongEditing();
 
     // Long mode.
-    void replaceSelection(const QString &inserted, bool typing = false);
-    void replace(int from, int to, const QString &inserted, bool typing);
+    void replaceSelection(const QString &inserted);
+    void replace(int from, int to, const QString &inserted, Removal removal = Removal::Selection);
+    // Records a command as the line edit would, with its cursor and selection at that moment.
+    void addCommand(Command command, int cursor, int selectionStart, int selectionEnd);
     void moveTo(int position, bool select);
     void selectRange(int anchor, int cursor);
     void undo();
     void redo();
+    void restoreCursorBeforeLong();
     void copyTo(QClipboard::Mode mode) const;
     void paste(QClipboard::Mode mode);
     void cut();
@@ -126,10 +137,17 @@ private:
     void reportTextChange(int position, const QString &removed, const QString &inserted);
     void reportCursor();
 
+    qsizetype m_longTextLimit = LongText;
     std::unique_ptr<LongEditing> m_long;
     Reported m_reported;
     // Undo steps that were undone back into plain editing, kept while the plain text stands.
-    std::vector<Edit> m_redoIntoLong;
+    std::vector<Command> m_redoIntoLong;
+    // Whether the first of those went on with the line edit's own typing (see LongEditing).
+    bool m_redoJoinsPlainTyping = false;
+    bool m_redoSeparatedFromPlain = false;
+    // Where the line edit's own typing left the cursor, while nothing else has happened since;
+    // otherwise -1.
+    int m_plainTypingEnd = -1;
     QBasicTimer m_blink;
     QBasicTimer m_tripleClick;
     QPoint m_tripleClickPoint;
