@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 using namespace peerwise;
 using namespace peerwise::testing;
@@ -78,6 +79,8 @@ private slots:
     void undoTakesTheLineEditsSteps();
     void contextMenuOffersWhatTheKeysDo();
     void mouseSelectsInALongText();
+    void mouseAndScrollingAsInTheLineEdit_data();
+    void mouseAndScrollingAsInTheLineEdit();
     void longTextIsDrawn();
     void resetEndsTheLongText();
 };
@@ -512,9 +515,10 @@ void TestScoreBox::undoTakesTheLineEditsSteps()
             } else if (step.startsWith(u"type:")) {
                 QTest::keyClicks(edit, argument);
             } else {
-                const QKeySequence keys(argument);
-                for (int k = 0; k < keys.count(); ++k)
-                    QTest::keyClick(edit, keys[k].key(), keys[k].keyboardModifiers());
+                for (const QString &key : argument.split(u',')) {
+                    const QKeyCombination combination = QKeySequence(key)[0];
+                    QTest::keyClick(edit, combination.key(), combination.keyboardModifiers());
+                }
             }
             wentLong = wentLong || box->isEditingLongText();
             bool past = false;
@@ -614,6 +618,117 @@ void TestScoreBox::mouseSelectsInALongText()
     const qsizetype at = box->text().indexOf(u'8');
     QVERIFY2(at > 0 && at < Pasted, qPrintable(QString::number(at)));
     QCOMPARE(box->text().size(), Pasted + 1);
+}
+
+void TestScoreBox::mouseAndScrollingAsInTheLineEdit_data()
+{
+    // The text pasted, then keys pressed before the mouse is used.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("a text that fits, from its start")
+        << QStringLiteral("alpha beta gamma") << QStringLiteral("Home");
+    QTest::newRow("a text that fits, from its end")
+        << QStringLiteral("alpha beta gamma") << QStringLiteral("End");
+    QTest::newRow("a longer text, at its end")
+        << QStringLiteral("alpha beta gamma delta epsilon zeta") << QStringLiteral("End");
+    QTest::newRow("a longer text, at its start")
+        << QStringLiteral("alpha beta gamma delta epsilon zeta") << QStringLiteral("Home");
+    QTest::newRow("a longer text, scrolled back a little")
+        << QStringLiteral("alpha beta gamma delta epsilon zeta")
+        << QStringLiteral("End,Ctrl+Left,Ctrl+Left,Ctrl+Left,Ctrl+Left,Ctrl+Left");
+    QString words;
+    while (words.size() < 20000)
+        words += QStringLiteral("alpha beta 123 ");
+    // Long as a paste makes it, the box's own drawing laid out only around the cursor.
+    QTest::newRow("twenty thousand characters, at the end") << words << QStringLiteral("End");
+    QTest::newRow("twenty thousand characters, moved about")
+        << words << QStringLiteral("End,Left,Left,Ctrl+Left,Ctrl+Left,Home,Right,Ctrl+Right");
+    QTest::newRow("a longer text, typed into and shortened")
+        << QStringLiteral("alpha beta gamma delta epsilon zeta")
+        << QStringLiteral("End,Ctrl+Left,Ctrl+Left,1,2,Backspace,Ctrl+Backspace");
+}
+
+// Long from five characters on, the box and a stock line edit beside it, given the same text
+// and keys, put the cursor at the same place for a click anywhere, select the same word for a
+// double click and the same stretch for a drag: the text is where the line edit draws it, and
+// scrolls only as the line edit scrolls.
+void TestScoreBox::mouseAndScrollingAsInTheLineEdit()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    ScoreBox *box = m_c.txtCurrentScore;
+    if (text.size() <= ScoreBox::LongText)
+        box->setLongTextLimit(4);
+    StockBeside stock(box);
+    const auto cursorAndSelection = [](QLineEdit *edit) {
+        QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(edit)
+                                               ->textInterface();
+        int start = -1;
+        int end = -1;
+        reader->selection(0, &start, &end);
+        return QStringLiteral("cursor %1 selection %2-%3")
+            .arg(reader->cursorPosition())
+            .arg(start)
+            .arg(end);
+    };
+    const auto play = [&](QLineEdit *edit) {
+        QStringList seen;
+        edit->setFocus();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        for (const QString &key : keys.split(u',')) {
+            const QKeyCombination combination = QKeySequence(key)[0];
+            QTest::keyClick(edit, combination.key(), combination.keyboardModifiers());
+        }
+        // The line edit settles where it draws its text as it paints.
+        edit->repaint();
+        const int y = edit->height() / 2;
+        for (int x = 1; x < edit->width() - 1; x += 3) {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, y));
+            edit->repaint();
+            seen << QStringLiteral("click at %1: ").arg(x) + cursorAndSelection(edit);
+        }
+        for (int x = 4; x < edit->width() - 1; x += 15) {
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint(x, y));
+            edit->repaint();
+            seen << QStringLiteral("double click at %1: ").arg(x) + cursorAndSelection(edit);
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, y), 1000);
+            edit->repaint();
+        }
+        QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(edit->width() * 3 / 4, y), 1000);
+        QTest::mouseMove(edit, QPoint(edit->width() / 4, y));
+        QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(edit->width() / 4, y));
+        seen << QStringLiteral("drag: ") + cursorAndSelection(edit);
+        return seen;
+    };
+    const QStringList ours = play(box);
+    QVERIFY(box->isEditingLongText());
+    const QStringList theirs = play(&stock);
+    QCOMPARE(ours.size(), theirs.size());
+    // Laid out from its start, the text is where the line edit has it to the pixel. The box
+    // lays out a long text only around the cursor: there the pixel's fraction the line edit
+    // has from all the text before is unknown, and a click within a pixel of the middle of a
+    // character may land on the other side of it.
+    const bool exact = text.size() <= ScoreBox::LongText;
+    const auto numbers = [](const QString &line) {
+        QList<int> found;
+        static const QRegularExpression number(QStringLiteral("-?[0-9]+"));
+        for (const QRegularExpressionMatch &match : number.globalMatch(line.section(u':', 1)))
+            found << match.captured().toInt();
+        return found;
+    };
+    for (qsizetype i = 0; i < ours.size(); ++i) {
+        if (exact) {
+            QCOMPARE(ours.at(i), theirs.at(i));
+            continue;
+        }
+        const QList<int> a = numbers(ours.at(i));
+        const QList<int> b = numbers(theirs.at(i));
+        QCOMPARE(a.size(), b.size());
+        for (qsizetype k = 0; k < a.size(); ++k)
+            QVERIFY2(std::abs(a[k] - b[k]) <= 1,
+                     qPrintable(ours.at(i) + QStringLiteral(" | ") + theirs.at(i)));
+    }
 }
 
 void TestScoreBox::longTextIsDrawn()

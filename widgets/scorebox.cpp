@@ -201,8 +201,14 @@ struct ScoreBox::LongEditing
     bool separatedFromPlain = false;
     // Bumped by every change of the text, the cursor, the selection or the preedit.
     quint64 revision = 0;
-    // Horizontal scrolling: the cursor's x within the text area when last painted, and the
-    // offset of the laid-out stretch's start from the text area's left edge.
+    // Horizontal scrolling, as the line edit scrolls: the text stays where it is on the screen
+    // unless the cursor would leave the text area. Where it is: a text position and its x
+    // within the text area (-1: none known, as when the text was set). Laid-out stretches
+    // start at different places, so the place is kept by a position, not by an offset.
+    int scrollPosition = -1;
+    qreal scrollX = 0;
+    // The cursor's x within the text area, and the offset of the laid-out stretch's start
+    // from the text area's left edge, when last placed.
     qreal cursorScreenX = 0;
     qreal offset = 0;
 
@@ -299,7 +305,6 @@ void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
     m_long->text = text;
     m_long->cursor = cursor;
     m_long->anchor = anchor;
-    m_long->cursorScreenX = textArea().width() - 1;
     m_long->beganInPlain = true;
 }
 
@@ -351,6 +356,7 @@ void ScoreBox::replace(int from, int to, const QString &inserted, Removal remova
     if (from == to && inserted.isEmpty())
         return;
     const QString removed = l.text.mid(from, to - from);
+    keepPlaceOf(from);
     if (from < to) {
         Command command;
         command.position = from;
@@ -471,7 +477,9 @@ void ScoreBox::undo()
         const int size = int(command.text.size());
         switch (command.kind) {
         case Command::Insert:
+            keepPlaceOf(command.position);
             l.text.remove(command.position, size);
+            ++l.revision;
             l.cursor = l.anchor = command.position;
             reportTextChange(command.position, command.text, QString());
             break;
@@ -483,7 +491,9 @@ void ScoreBox::undo()
         case Command::RemoveSelection:
         case Command::Delete:
         case Command::DeleteSelection:
+            keepPlaceOf(command.position);
             l.text.insert(command.position, command.text);
+            ++l.revision;
             l.cursor = l.anchor = command.kind == Command::Delete ? command.position
                                   : command.kind == Command::DeleteSelection
                                       ? command.cursor
@@ -546,7 +556,9 @@ void ScoreBox::redo()
         const Command &command = l.history[l.undoState++];
         switch (command.kind) {
         case Command::Insert:
+            keepPlaceOf(command.position);
             l.text.insert(command.position, command.text);
+            ++l.revision;
             l.cursor = l.anchor = command.position + int(command.text.size());
             reportTextChange(command.position, QString(), command.text);
             break;
@@ -565,7 +577,9 @@ void ScoreBox::redo()
         case Command::RemoveSelection:
         case Command::Delete:
         case Command::DeleteSelection:
+            keepPlaceOf(command.position);
             l.text.remove(command.position, command.text.size());
+            ++l.revision;
             l.cursor = l.anchor = command.position;
             reportTextChange(command.position, command.text, QString());
             break;
@@ -1017,18 +1031,18 @@ void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     if (event->button() == Qt::LeftButton) {
+        // The word as the line edit takes it: from the word boundary before the character
+        // after the pointer to the next one, less the blanks after the word, but never less
+        // than up to the pointer.
         const QString &text = m_long->text;
         const int at = positionAt(event->position().toPoint().x());
-        const auto wordCharacter = [&text](int i) {
-            return !text.at(i).isSpace() && !isWordSeparator(text.at(i));
-        };
-        int start = at;
-        int end = at;
-        while (start > 0 && wordCharacter(start - 1))
-            --start;
-        while (end < text.size() && wordCharacter(end))
-            ++end;
-        selectRange(start, end);
+        const int next = std::min(at + 1, int(text.size()));
+        const int start = previousWord(next);
+        moveTo(start, false);
+        int end = nextWord(start);
+        while (end > at && text.at(end - 1).isSpace())
+            --end;
+        moveTo(end, true);
         if (QGuiApplication::clipboard()->supportsSelection())
             copyTo(QClipboard::Selection);
         m_tripleClickPoint = event->position().toPoint();
@@ -1261,24 +1275,60 @@ qreal ScoreBox::cursorX() const
     return layout.lineAt(0).cursorToX(m_long->layoutIndex(m_long->cursor) + m_long->preeditCursor);
 }
 
+// Before the text changes at `from`: the text before it stays where it is on the screen.
+void ScoreBox::keepPlaceOf(int from)
+{
+    LongEditing &l = *m_long;
+    if (l.scrollPosition < 0 || l.scrollPosition <= from)
+        return;
+    const QTextLayout &layout = visibleLayout();
+    if (from < l.layoutStart || l.scrollPosition > l.layoutEnd) {
+        l.scrollPosition = -1;
+        return;
+    }
+    const QTextLine line = layout.lineAt(0);
+    l.scrollX += line.cursorToX(l.layoutIndex(from))
+                 - line.cursorToX(l.layoutIndex(l.scrollPosition));
+    l.scrollPosition = from;
+}
+
 void ScoreBox::scrollToCursor()
 {
     LongEditing &l = *m_long;
     const QTextLine line = visibleLayout().lineAt(0);
     const qreal width = textArea().width();
-    const qreal cursor = cursorX();
-    // Keep the cursor where it was on screen, but on screen.
-    qreal offset = l.cursorScreenX - cursor;
-    offset = std::clamp(offset, -cursor, width - 1 - cursor);
-    const qreal natural = line.naturalTextWidth();
+    const QFontMetrics metrics(font());
+    const int leftBearing = std::max(0, -metrics.minLeftBearing());
+    const int rightBearing = std::max(0, -metrics.minRightBearing());
     const bool atStart = l.layoutStart == 0;
     const bool atEnd = l.layoutEnd == l.text.size();
-    if (atEnd && natural + offset < width - 1)
-        offset = width - 1 - natural; // no room left empty after the text's end
-    if (atStart && (offset > 0 || (atEnd && natural < width)))
-        offset = 0; // nor before its start
+    // From the start of the text the line edit's positions are whole pixels.
+    const auto whole = [atStart](qreal x) { return atStart ? std::round(x) : x; };
+    const qreal cursor = whole(cursorX());
+    qreal offset = 0;
+    if (l.scrollPosition >= l.layoutStart && l.scrollPosition <= l.layoutEnd)
+        offset = l.scrollX - line.cursorToX(l.layoutIndex(l.scrollPosition));
+    else if (l.scrollPosition < 0 || l.cursor >= l.scrollPosition)
+        offset = width - 1 - cursor; // out of sight to the right, or a new text: at the edge
+    else
+        offset = -cursor;
+    const qreal used = std::round(line.naturalTextWidth()) + 1 + rightBearing;
+    if (atStart && atEnd && leftBearing + used <= width)
+        offset = leftBearing; // it fits
+    else if (cursor + offset >= width)
+        offset = width - 1 - cursor; // the cursor went out to the right
+    else if (cursor + offset < 0 && (!atEnd || -offset < used))
+        offset = -cursor; // or to the left
+    else if (atEnd && used + offset < width)
+        offset = width - 1 - used; // room after the end: the text's end at the right edge
+    else if (atStart)
+        offset = std::min(offset, 0.0);
+    if (atStart)
+        offset = std::round(offset);
     l.offset = offset;
     l.cursorScreenX = cursor + offset;
+    l.scrollPosition = l.cursor;
+    l.scrollX = line.cursorToX(l.layoutIndex(l.cursor) + l.preeditCursor) + offset;
 }
 
 int ScoreBox::positionAt(int x)

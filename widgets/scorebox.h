@@ -120,6 +120,7 @@ private:
     int positionAt(int x);
     qreal cursorX() const;
     void scrollToCursor();
+    void keepPlaceOf(int from);
     void changed();
     void restartBlinking();
 
