@@ -30,7 +30,7 @@ private:
     // The handle tells of a new place once the widget has taken it.
     void moved()
     {
-        if (m_stopped || !m_window->isVisible() || m_handle->frameMargins().isNull())
+        if (!m_window->isVisible() || m_handle->frameMargins().isNull())
             return;
         // Window managers place a frame either with its corner or with the client's corner
         // where the program asked; any other place is the manager's own choice.
@@ -40,9 +40,9 @@ private:
         stop();
     }
 
+    // Once disconnected, nothing of the handle's reaches it again.
     void stop()
     {
-        m_stopped = true;
         disconnect(m_handle, nullptr, this, nullptr);
         deleteLater();
     }
@@ -51,7 +51,6 @@ private:
     QWindow *m_handle;
     QRect m_area;
     QPoint m_asked;
-    bool m_stopped = false;
 };
 
 } // namespace

@@ -56,6 +56,16 @@ void pasteInto(ScoreBox *box, const QString &text)
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Each of a list of keys apart by commas ("End,Ctrl+Left,1"), one after another: a key
+// sequence would take only the first four.
+void pressKeys(QWidget *edit, const QString &keys)
+{
+    for (const QString &key : keys.split(u',')) {
+        const QKeyCombination combination = QKeySequence(key)[0];
+        QTest::keyClick(edit, combination.key(), combination.keyboardModifiers());
+    }
+}
+
 } // namespace
 
 class TestScoreBox : public MainWindowTest
@@ -515,10 +525,7 @@ void TestScoreBox::undoTakesTheLineEditsSteps()
             } else if (step.startsWith(u"type:")) {
                 QTest::keyClicks(edit, argument);
             } else {
-                for (const QString &key : argument.split(u',')) {
-                    const QKeyCombination combination = QKeySequence(key)[0];
-                    QTest::keyClick(edit, combination.key(), combination.keyboardModifiers());
-                }
+                pressKeys(edit, argument);
             }
             wentLong = wentLong || box->isEditingLongText();
             bool past = false;
@@ -676,10 +683,7 @@ void TestScoreBox::mouseAndScrollingAsInTheLineEdit()
         edit->setFocus();
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        for (const QString &key : keys.split(u',')) {
-            const QKeyCombination combination = QKeySequence(key)[0];
-            QTest::keyClick(edit, combination.key(), combination.keyboardModifiers());
-        }
+        pressKeys(edit, keys);
         // The line edit settles where it draws its text as it paints.
         edit->repaint();
         const int y = edit->height() / 2;

@@ -143,6 +143,14 @@ void blankControlCharacters(QString &shown)
     }
 }
 
+// The other end of a selection from the cursor, as the line edit keeps a selection.
+int anchorOf(int cursor, int selectionStart, int selectionEnd)
+{
+    if (selectionStart >= selectionEnd)
+        return cursor;
+    return cursor == selectionStart ? selectionEnd : selectionStart;
+}
+
 QString translated(const char *text)
 {
     return QCoreApplication::translate("QLineEdit", text);
@@ -356,7 +364,6 @@ void ScoreBox::replace(int from, int to, const QString &inserted, Removal remova
     if (from == to && inserted.isEmpty())
         return;
     const QString removed = l.text.mid(from, to - from);
-    keepPlaceOf(from);
     if (from < to) {
         Command command;
         command.position = from;
@@ -394,10 +401,20 @@ void ScoreBox::replace(int from, int to, const QString &inserted, Removal remova
         // Typing has moved the cursor past the first character already.
         addCommand(std::move(command), from + 1, 0, 0);
     }
-    l.text.replace(from, to - from, inserted);
-    l.cursor = l.anchor = from + int(inserted.size());
-    reportTextChange(from, removed, inserted);
+    changeText(from, removed, inserted, from + int(inserted.size()));
     changed();
+}
+
+// One change of the long text, by an edit, an undo or a redo: the text before it stays where
+// it is on the screen, and assistive technology is told.
+void ScoreBox::changeText(int position, const QString &removed, const QString &inserted, int cursor)
+{
+    LongEditing &l = *m_long;
+    keepPlaceOf(position);
+    l.text.replace(position, removed.size(), inserted);
+    ++l.revision;
+    l.cursor = l.anchor = cursor;
+    reportTextChange(position, removed, inserted);
 }
 
 void ScoreBox::addCommand(Command command, int cursor, int selectionStart, int selectionEnd)
@@ -452,18 +469,6 @@ void ScoreBox::selectRange(int anchor, int cursor)
     changed();
 }
 
-namespace {
-
-// The other end of a selection from the cursor, as the line edit keeps a selection.
-int anchorOf(int cursor, int selectionStart, int selectionEnd)
-{
-    if (selectionStart >= selectionEnd)
-        return cursor;
-    return cursor == selectionStart ? selectionEnd : selectionStart;
-}
-
-} // namespace
-
 // The line edit's undo: back through the history until the kind of command changes in a way
 // that ends a step.
 void ScoreBox::undo()
@@ -474,14 +479,9 @@ void ScoreBox::undo()
     l.anchor = l.cursor;
     while (l.undoState > 0) {
         const Command &command = l.history[--l.undoState];
-        const int size = int(command.text.size());
         switch (command.kind) {
         case Command::Insert:
-            keepPlaceOf(command.position);
-            l.text.remove(command.position, size);
-            ++l.revision;
-            l.cursor = l.anchor = command.position;
-            reportTextChange(command.position, command.text, QString());
+            changeText(command.position, command.text, QString(), command.position);
             break;
         case Command::SetSelection:
             l.cursor = command.cursor;
@@ -491,14 +491,11 @@ void ScoreBox::undo()
         case Command::RemoveSelection:
         case Command::Delete:
         case Command::DeleteSelection:
-            keepPlaceOf(command.position);
-            l.text.insert(command.position, command.text);
-            ++l.revision;
-            l.cursor = l.anchor = command.kind == Command::Delete ? command.position
-                                  : command.kind == Command::DeleteSelection
-                                      ? command.cursor
-                                      : command.position + size;
-            reportTextChange(command.position, QString(), command.text);
+            changeText(command.position, QString(), command.text,
+                       command.kind == Command::Delete ? command.position
+                       : command.kind == Command::DeleteSelection
+                           ? command.cursor
+                           : command.position + int(command.text.size()));
             break;
         case Command::Separator:
             continue;
@@ -556,11 +553,8 @@ void ScoreBox::redo()
         const Command &command = l.history[l.undoState++];
         switch (command.kind) {
         case Command::Insert:
-            keepPlaceOf(command.position);
-            l.text.insert(command.position, command.text);
-            ++l.revision;
-            l.cursor = l.anchor = command.position + int(command.text.size());
-            reportTextChange(command.position, QString(), command.text);
+            changeText(command.position, QString(), command.text,
+                       command.position + int(command.text.size()));
             break;
         case Command::SetSelection:
         case Command::Separator: {
@@ -577,11 +571,7 @@ void ScoreBox::redo()
         case Command::RemoveSelection:
         case Command::Delete:
         case Command::DeleteSelection:
-            keepPlaceOf(command.position);
-            l.text.remove(command.position, command.text.size());
-            ++l.revision;
-            l.cursor = l.anchor = command.position;
-            reportTextChange(command.position, command.text, QString());
+            changeText(command.position, command.text, QString(), command.position);
             break;
         }
         if (l.undoState < done) {

@@ -100,6 +100,7 @@ private:
     void replace(int from, int to, const QString &inserted, Removal removal = Removal::Selection);
     // Records a command as the line edit would, with its cursor and selection at that moment.
     void addCommand(Command command, int cursor, int selectionStart, int selectionEnd);
+    void changeText(int position, const QString &removed, const QString &inserted, int cursor);
     void moveTo(int position, bool select);
     void selectRange(int anchor, int cursor);
     void undo();
