@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <dlfcn.h>
 #include <unistd.h>
 #endif
@@ -60,6 +61,12 @@ void EndQuietlyWhenDisplayIsLost()
         return;
     connection = x11->connection();
     previousHandler = qInstallMessageHandler(watchMessage);
+    // A server that ends between two requests leaves the program's next write to a closed
+    // connection, and SIGPIPE's default action would kill the program there, before it has
+    // read anything that says so. Ignored, the write fails instead, the X library marks the
+    // connection broken, and the loss ends the program as above. The program has no other
+    // pipe or socket of its own; the D-Bus library already writes without the signal.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 #else

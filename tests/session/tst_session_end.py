@@ -8,6 +8,12 @@ main window with the warning box open, the About window with the main window hid
 window back from the About window), the test's X server is killed under it. The program must print one line and end with status 1: not by a
 signal, and with no core dump.
 
+Display closed while the program writes: the program reaches the X server through a relay of
+the test's, which stops taking what the program sends while the main window's cursor blinks.
+The program's next write finds the connection closed before anything it reads says so, as when
+a server ends between two of the program's requests; it must end the same way, not be killed
+by SIGPIPE.
+
 Told to end: SIGTERM, SIGINT and SIGHUP each end it at once, by that signal's default action
 (the process ends as killed by it, as a parent would expect of a program with nothing to save),
 saying nothing, with no core dump, whatever window is open.
@@ -21,8 +27,10 @@ Exit status 0 means every check passed.
 
 import os
 import resource
+import select
 import shutil
 import signal
+import socket
 import sys
 import tempfile
 import threading
@@ -171,6 +179,131 @@ def display_lost(program, state, workdir):
     passed("%s: one line (%s), status 1, no signal, no core" % (what, lines[0].strip()))
 
 
+class ClosingRelay:
+    """A display number of the test's own, passed through to the session's X server one
+    connection at a time. close_for_writes() shuts the relay's reading side of every connection
+    and keeps its writing side open: the program's next write fails with EPIPE, while it reads
+    no end of the connection."""
+
+    def __init__(self, upstream_display):
+        self.upstream = "/tmp/.X11-unix/X%s" % upstream_display.lstrip(":").split(".")[0]
+        self.number, self.lock = self._reserve_number()
+        self.path = "/tmp/.X11-unix/X%d" % self.number
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        if os.path.exists(self.path):
+            os.unlink(self.path)  # a dead server's, since the lock was free
+        self.listener.bind(self.path)
+        self.listener.listen(4)
+        self.pairs = []  # (the program's end, the server's end)
+        self.closing = False
+        self.lock_pairs = threading.Lock()
+        self.running = True
+        self.thread = threading.Thread(target=self._pump, daemon=True)
+        self.thread.start()
+
+    @property
+    def display(self):
+        return ":%d" % self.number
+
+    @staticmethod
+    def _reserve_number():
+        # The lock file an X server takes for its number, taken the same way, so no server
+        # started meanwhile picks this number.
+        for number in range(180, 400):
+            lock = "/tmp/.X%d-lock" % number
+            try:
+                fd = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+            except FileExistsError:
+                continue
+            os.write(fd, b"%10d\n" % os.getpid())
+            os.close(fd)
+            return number, lock
+        raise Failure("no free display number for the relay")
+
+    def close_for_writes(self):
+        with self.lock_pairs:
+            self.closing = True
+            for client, _ in self.pairs:
+                client.shutdown(socket.SHUT_RD)
+
+    def _pump(self):
+        while self.running:
+            with self.lock_pairs:
+                sockets = [self.listener] + ([] if self.closing else
+                                              [end for pair in self.pairs for end in pair])
+            readable, _, _ = select.select(sockets, [], [], 0.05)
+            for ready in readable:
+                if ready is self.listener:
+                    client, _ = self.listener.accept()
+                    server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                    server.connect(self.upstream)
+                    with self.lock_pairs:
+                        self.pairs.append((client, server))
+                    continue
+                with self.lock_pairs:
+                    if self.closing:
+                        break
+                    pair = next(p for p in self.pairs if ready in p)
+                other = pair[1] if ready is pair[0] else pair[0]
+                try:
+                    # The shared-memory drawing passes file descriptors along with the bytes.
+                    data, fds, _, _ = socket.recv_fds(ready, 65536, 16)
+                    if data:
+                        self._send(other, data, fds)
+                        continue
+                except OSError:
+                    pass
+                with self.lock_pairs:
+                    self.pairs.remove(pair)
+                for end in pair:
+                    end.close()
+
+    @staticmethod
+    def _send(end, data, fds):
+        try:
+            sent = socket.send_fds(end, [data], fds) if fds else end.send(data)
+            if sent < len(data):
+                end.sendall(data[sent:])
+        finally:
+            for fd in fds:
+                os.close(fd)
+
+    def close(self):
+        self.running = False
+        self.thread.join()
+        for pair in self.pairs:
+            for end in pair:
+                end.close()
+        self.listener.close()
+        for path in (self.path, self.lock):
+            try:
+                os.unlink(path)
+            except OSError:
+                pass
+
+
+def display_closed_while_writing(program, workdir):
+    what = "display closed while the program writes"
+    with Session() as session:
+        relay = ClosingRelay(session.display)
+        try:
+            session.start_program([program], DISPLAY=relay.display)
+            prepare(session, "main window")
+            relay.close_for_writes()
+            code, status = waited(session, "the display stopped taking its requests")
+        finally:
+            relay.close()
+        session.process = None
+        lines = output_lines(session)
+        check(code == os.CLD_EXITED and status == 1,
+              "%s: the program %s, not exited with status 1; it said:\n%s"
+              % (what, describe_end(code, status), "\n".join(lines)))
+        check_no_core(workdir, code, what)
+        check(len(lines) == 1, "%s: the program said %d lines, not one:\n%s"
+              % (what, len(lines), "\n".join(lines)))
+    passed("%s: one line (%s), status 1, no signal, no core" % (what, lines[0].strip()))
+
+
 def told_to_end(program, session, signum, state, workdir):
     name = signal.Signals(signum).name
     what = "%s in the state '%s'" % (name, state)
@@ -204,6 +337,7 @@ def run(arguments):
     try:
         for state in DISPLAY_STATES:
             display_lost(program, state, workdir)
+        display_closed_while_writing(program, workdir)
         with Session() as session:
             for signum, state in SIGNAL_STATES:
                 told_to_end(program, session, signum, state, workdir)
