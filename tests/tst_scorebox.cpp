@@ -5,6 +5,7 @@
 
 #include "expectedtexts.h"
 #include "modalbox.h"
+#include "sidebyside.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -91,6 +92,8 @@ private slots:
     void mouseSelectsInALongText();
     void mouseAndScrollingAsInTheLineEdit_data();
     void mouseAndScrollingAsInTheLineEdit();
+    void stepsPlayAsInTheLineEdit_data();
+    void stepsPlayAsInTheLineEdit();
     void longTextIsDrawn();
     void resetEndsTheLongText();
 };
@@ -733,6 +736,61 @@ void TestScoreBox::mouseAndScrollingAsInTheLineEdit()
             QVERIFY2(std::abs(a[k] - b[k]) <= 1,
                      qPrintable(ours.at(i) + QStringLiteral(" | ") + theirs.at(i)));
     }
+}
+
+void TestScoreBox::stepsPlayAsInTheLineEdit_data()
+{
+    // Steps as the fuzz target reports them (tests/support/sidebyside.h), and the length above
+    // which the box edits the text itself. Each row is a difference the random runs found.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("limit");
+    const auto row = [](const char *name, const char *steps, int limit) {
+        QTest::newRow(name) << QString::fromLatin1(steps) << limit;
+    };
+    row("a long text that fits: placed by its width, the font's bearings apart",
+        "paste:\\u20acaaaaaaaaa|keys:Home|keys:End", 9);
+    row("a preedit, then its text making the text long: the context menu still comes",
+        "preedit-then-commit:\\u00d7aa|keys:Left", 2);
+    row("Left with a selection, by the platform's keys (here Windows')",
+        "type:\\u00df|keys:Ctrl+V|shift-click:22|keys:Left|keys:Shift+Right|keys:Right", 1);
+    row("clicks that leave the cursor where it is: typing goes on in one undo step",
+        "type:a|click:10|click:20|type:a|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 1);
+    row("word deletes with a selection",
+        "paste:abc def ghi|keys:Left|keys:Shift+Left|keys:Ctrl+Backspace|keys:Ctrl+Z"
+        "|keys:Shift+Left|keys:Ctrl+Del|keys:Ctrl+Z",
+        4);
+    row("a third click selects all, the double click before the text was long",
+        "double-click:0|type:a|type:\\u00b7|type:a|keys:Left|keys:Ctrl+Backspace|click:0", 1);
+    row("a drag from a third click, in long mode",
+        "type:a|type:a|type:a|double-click:2|type:\\u00d7|type:b|shift-click:43|drag:0--20", 2);
+    row("a drag from a third click, in plain mode",
+        "type:\\u00ab|type:\\ud83d\\ude00|double-click:50|type:\\ud83d\\ude00"
+        "|double-click:49|drag:43--12",
+        5);
+    row("a scrolled text edited: placed again once, as the line edit's paint does",
+        "paste:b7 b7 b7 b7 b7 b7 b7 |keys:Left|type:a|double-click:0|keys:Backspace", 1);
+    row("input-method text over a selection: one undo step with the selection's removal",
+        "keys:Left|type:,|double-click:61|preedit-then-commit:\\u00d7\\u00d7"
+        "|preedit-then-commit:,  |input-method:b|keys:Ctrl+Z|keys:Ctrl+Z",
+        1);
+    row("input-method text goes on from typing, and typing from it, in one undo step",
+        "type:a|input-method:b|type:c|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 2);
+    row("a drag across a scrolled text, with no paint between the press and the move",
+        "paste:aaaaaaaaaaaaa.a|drag:0-21|drag:90-30", 1);
+}
+
+// The box, long from a few characters on, and a stock line edit beside it, given the same
+// steps: after every step the same text, cursor and selection as a screen reader reads them,
+// the cursor and the selection's anchor at the same place (within a pixel) as an input method
+// is told, and the same Undo and Redo in the context menu.
+void TestScoreBox::stepsPlayAsInTheLineEdit()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, limit);
+    const std::vector<Step> parsed = parseSteps(steps);
+    QVERIFY2(!parsed.empty(), "the steps are not written as the fuzz target writes them");
+    const QString difference = firstDifference(parsed, limit);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestScoreBox::longTextIsDrawn()

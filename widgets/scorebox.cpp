@@ -49,6 +49,22 @@ bool typesText(const QKeyEvent *event)
            || (first.isHighSurrogate() && typed.size() > 1 && typed.at(1).isLowSurrogate());
 }
 
+// Whether the keys work as under Windows (so on the toolkit's offscreen platform too): Left or
+// Right with a selection then moves on from the cursor, where elsewhere it goes to the
+// selection's end, and Ctrl+Shift+Insert pastes the clipboard, not the X selection. The line
+// edit asks the platform's theme; a program learns it from the theme's key bindings, where
+// only Windows' keys have no key that deletes to the end of the line.
+bool windowsKeys()
+{
+    return QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty();
+}
+
+// Whether a word delete with a selection first moves the cursor to the word's boundary,
+// keeping the selection's anchor, and so deletes the selection with the rest of the word. The
+// line edit of Qt 6.4 does; that of Qt 6.8 deletes just the selection (the releases between
+// were not tried).
+constexpr bool WordDeletesExtendSelection = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
+
 // Characters laid out on either side of the cursor: far more than the box can ever show.
 constexpr int Reach = 1024;
 // The line edit's own margins around its text, in pixels.
@@ -222,6 +238,8 @@ struct ScoreBox::LongEditing
 
     mutable QTextLayout layout;
     mutable quint64 layoutRevision = ~quint64(0);
+    // The revision the text was last placed for (see scrollToCursor).
+    quint64 scrolledRevision = ~quint64(0);
     mutable int layoutStart = 0;
     mutable int layoutEnd = 0;
 
@@ -255,9 +273,13 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
     Q_UNUSED(accessible);
     // A change the line edit makes itself leaves nothing to redo into a long text.
     connect(this, &QLineEdit::textChanged, this, [this] {
+        m_plainTypingEnd = -1;
         if (!m_long && !m_undoingInPlain)
             m_redoIntoLong.clear();
     });
+    // Typing goes on in the same undo step until the text changes otherwise or the cursor
+    // moves (the line edit then begins a new step); typing sets it again after its change.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { m_plainTypingEnd = -1; });
 }
 
 ScoreBox::~ScoreBox() = default;
@@ -721,7 +743,8 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
         copyTo(QClipboard::Clipboard);
     } else if (event->matches(QKeySequence::Paste)) {
         const bool selection = event->key() == Qt::Key_Insert
-                               && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+                               && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                               && !windowsKeys();
         paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
     } else if (event->matches(QKeySequence::Cut)) {
         cut();
@@ -744,12 +767,12 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
                || event->matches(QKeySequence::SelectEndOfBlock)) {
         moveTo(end, true);
     } else if (event->matches(QKeySequence::MoveToNextChar)) {
-        if (l.hasSelection())
+        if (l.hasSelection() && !windowsKeys())
             moveTo(forward > 0 ? l.selectionEnd() : l.selectionStart(), false);
         else
             moveTo(step(l.cursor, forward), false);
     } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
-        if (l.hasSelection())
+        if (l.hasSelection() && !windowsKeys())
             moveTo(forward > 0 ? l.selectionStart() : l.selectionEnd(), false);
         else
             moveTo(step(l.cursor, -forward), false);
@@ -774,7 +797,7 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
         }
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
         if (editable) {
-            if (!l.hasSelection())
+            if (!l.hasSelection() || WordDeletesExtendSelection)
                 moveTo(nextWord(l.cursor), true);
             deleteSelection();
         }
@@ -782,7 +805,7 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
                || (event->key() == Qt::Key_Backspace
                    && event->modifiers().testFlag(Qt::ControlModifier))) {
         if (editable) {
-            if (!l.hasSelection())
+            if (!l.hasSelection() || WordDeletesExtendSelection)
                 moveTo(previousWord(l.cursor), true);
             deleteSelection();
         }
@@ -819,7 +842,7 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
 
 void ScoreBox::keyPressEvent(QKeyEvent *event)
 {
-    const int typingEnd = std::exchange(m_plainTypingEnd, -1);
+    const int typingEnd = m_plainTypingEnd;
     // Alt with a key is an access key, never typing: when it presses no button (one that is
     // disabled, or a letter that is no access key), the box does not take the letter either.
     // Ctrl+Alt goes through, as Windows reports AltGr that way.
@@ -838,7 +861,8 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
     }
     if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
         const bool selection = event->key() == Qt::Key_Insert
-                               && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+                               && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                               && !windowsKeys();
         paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
         event->accept();
         return;
@@ -883,17 +907,34 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
 
 void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    m_plainTypingEnd = -1;
+    const int typingEnd = m_plainTypingEnd;
     if (!m_long) {
         if (isReadOnly() || !wouldBeLong(event->commitString().size())) {
+            // Input takes the place of the selection; what is typed next goes on from it in
+            // the same undo step, and so does committed text.
+            const bool input = !event->commitString().isEmpty()
+                               || (hasSelectedText()
+                                   && (!event->preeditString().isEmpty()
+                                       || event->replacementLength() > 0));
             QLineEdit::inputMethodEvent(event);
+            m_plainPreedit = !event->preeditString().isEmpty();
+            if (input && !isReadOnly())
+                m_plainTypingEnd = cursorPosition();
             return;
         }
-        const int cursor = cursorPosition();
-        beginLongEditing(QLineEdit::text(), cursor, cursor);
-        replaceSelection(event->commitString());
-        event->accept();
-        return;
+        if (m_plainPreedit) {
+            // The line edit drops its preedit first; this event brings its text, or a new
+            // one. (While it holds one, it would refuse its context menu.)
+            QInputMethodEvent end;
+            QLineEdit::inputMethodEvent(&end);
+            m_plainPreedit = false;
+        }
+        // Committed text goes on from typing as typed text does (see keyPressEvent).
+        const bool joins = typingEnd == cursorPosition() && !hasSelectedText();
+        const bool separated = hasSelectedText() && isUndoAvailable();
+        beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
+        m_long->joinsPlainTyping = joins;
+        m_long->separatedFromPlain = separated;
     }
     LongEditing &l = *m_long;
     if (!isReadOnly()) {
@@ -927,11 +968,9 @@ QVariant ScoreBox::inputMethodQuery(Qt::InputMethodQuery query) const
                                             l.cursor + SurroundingReach);
     switch (query) {
     case Qt::ImCursorRectangle:
-    case Qt::ImAnchorRectangle: {
-        const QRect area = textArea();
-        const int x = area.left() + qRound(l.cursorScreenX);
-        return QRect(x, area.top(), 1, area.height());
-    }
+        return longCursorRect(l.cursor);
+    case Qt::ImAnchorRectangle:
+        return longCursorRect(l.anchor);
     case Qt::ImSurroundingText:
         return l.text.mid(from, to - from);
     case Qt::ImCursorPosition:
@@ -953,9 +992,17 @@ QVariant ScoreBox::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void ScoreBox::mousePressEvent(QMouseEvent *event)
 {
-    m_plainTypingEnd = -1;
+    // A third left click where a double click was, soon after it, selects all; the double
+    // click may have been in either mode.
+    const bool thirdClick = event->button() == Qt::LeftButton && m_tripleClick.isActive()
+                            && (event->position().toPoint() - m_tripleClickPoint).manhattanLength()
+                                   < QApplication::startDragDistance();
     if (!m_long) {
+        // The line edit selects all itself if the double click was its own; it keeps where
+        // the button went down for the drag that may follow.
         QLineEdit::mousePressEvent(event);
+        if (thirdClick && selectedText().size() < QLineEdit::text().size())
+            selectAll();
         return;
     }
     // As in the line edit, every button but the right one puts the cursor under the pointer
@@ -964,15 +1011,13 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    if (m_tripleClick.isActive()
-        && (event->position().toPoint() - m_tripleClickPoint).manhattanLength()
-               < QApplication::startDragDistance()) {
+    if (thirdClick) {
         selectRange(0, int(m_long->text.size()));
     } else {
         moveTo(positionAt(event->position().toPoint().x()),
                event->modifiers().testFlag(Qt::ShiftModifier));
-        m_selecting = event->button() == Qt::LeftButton;
     }
+    m_selecting = event->button() == Qt::LeftButton;
     event->accept();
 }
 
@@ -1018,6 +1063,12 @@ void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (!m_long) {
         QLineEdit::mouseDoubleClickEvent(event);
+        // The line edit's third click selects all: kept here too, should the text be long by
+        // the third click.
+        if (event->button() == Qt::LeftButton) {
+            m_tripleClickPoint = event->position().toPoint();
+            m_tripleClick.start(QApplication::doubleClickInterval(), this);
+        }
         return;
     }
     if (event->button() == Qt::LeftButton) {
@@ -1229,6 +1280,9 @@ const QTextLayout &ScoreBox::visibleLayout() const
     QString shown = l.text.mid(from, to - from);
     shown.insert(l.cursor - from, l.preedit);
     blankControlCharacters(shown);
+    // Kept shaped between paints, as the line edit keeps its own: drawing makes a soft hyphen
+    // at the end visible, and the cursor then goes after it.
+    l.layout.setCacheEnabled(true);
     l.layout.setText(shown);
     l.layout.setFont(font());
     QTextOption option;
@@ -1282,14 +1336,30 @@ void ScoreBox::keepPlaceOf(int from)
     l.scrollPosition = from;
 }
 
-void ScoreBox::scrollToCursor()
+QRect ScoreBox::longCursorRect(int position) const
+{
+    // Where the text is drawn now, even if it has not been painted since it changed.
+    scrollToCursor();
+    const LongEditing &l = *m_long;
+    const QTextLine line = visibleLayout().lineAt(0);
+    const int index = l.layoutIndex(position) + (position == l.cursor ? l.preeditCursor : 0);
+    const int x = qRound(textArea().left() + l.offset + line.cursorToX(index));
+    // The line edit's answer is a few pixels either side of the cursor, as tall as the line;
+    // its vertical place and its width are the line edit's own, whatever its text.
+    const QRect own = QLineEdit::inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return QRect(x - 5, own.y(), own.width(), int(line.height() + 1));
+}
+
+void ScoreBox::scrollToCursor(bool painting) const
 {
     LongEditing &l = *m_long;
+    // Placed by every paint, as the line edit places its text; between paints, where the next
+    // paint will place it, once after each change.
+    if (!painting && l.scrolledRevision == l.revision)
+        return;
+    l.scrolledRevision = l.revision;
     const QTextLine line = visibleLayout().lineAt(0);
     const qreal width = textArea().width();
-    const QFontMetrics metrics(font());
-    const int leftBearing = std::max(0, -metrics.minLeftBearing());
-    const int rightBearing = std::max(0, -metrics.minRightBearing());
     const bool atStart = l.layoutStart == 0;
     const bool atEnd = l.layoutEnd == l.text.size();
     // From the start of the text the line edit's positions are whole pixels.
@@ -1302,9 +1372,10 @@ void ScoreBox::scrollToCursor()
         offset = width - 1 - cursor; // out of sight to the right, or a new text: at the edge
     else
         offset = -cursor;
-    const qreal used = std::round(line.naturalTextWidth()) + 1 + rightBearing;
-    if (atStart && atEnd && leftBearing + used <= width)
-        offset = leftBearing; // it fits
+    // The text's width and the cursor after it; the font's bearings play no part.
+    const qreal used = std::round(line.naturalTextWidth()) + 1;
+    if (atStart && atEnd && used <= width)
+        offset = 0; // it fits
     else if (cursor + offset >= width)
         offset = width - 1 - cursor; // the cursor went out to the right
     else if (cursor + offset < 0 && (!atEnd || -offset < used))
@@ -1317,17 +1388,30 @@ void ScoreBox::scrollToCursor()
         offset = std::round(offset);
     l.offset = offset;
     l.cursorScreenX = cursor + offset;
-    l.scrollPosition = l.cursor;
-    l.scrollX = line.cursorToX(l.layoutIndex(l.cursor) + l.preeditCursor) + offset;
+    // The next paint places the text again from where this one drew it, as the line edit's
+    // does (which is not always where the last placing put it).
+    if (painting) {
+        l.scrollPosition = l.cursor;
+        l.scrollX = line.cursorToX(l.layoutIndex(l.cursor) + l.preeditCursor) + offset;
+    }
 }
 
 int ScoreBox::positionAt(int x)
 {
-    // Where the text is drawn now, even if it has not been painted since it changed.
-    scrollToCursor();
+    // Where the text was last drawn, as the line edit maps a click: a change since keeps the
+    // text before it in place, and the next paint may scroll. A text never drawn yet is taken
+    // where it will be drawn.
+    const LongEditing &l = *m_long;
     const QTextLine line = visibleLayout().lineAt(0);
-    const int index = line.xToCursor(x - textArea().left() - m_long->offset);
-    return m_long->textPosition(index);
+    qreal offset = 0;
+    if (l.scrollPosition >= l.layoutStart && l.scrollPosition <= l.layoutEnd) {
+        offset = l.scrollX - line.cursorToX(l.layoutIndex(l.scrollPosition));
+    } else {
+        scrollToCursor();
+        offset = l.offset;
+    }
+    const int index = line.xToCursor(x - textArea().left() - offset);
+    return l.textPosition(index);
 }
 
 void ScoreBox::paintEvent(QPaintEvent *event)
@@ -1344,7 +1428,7 @@ void ScoreBox::paintEvent(QPaintEvent *event)
     painter.setClipRect(area);
 
     const QTextLayout &layout = visibleLayout();
-    scrollToCursor();
+    scrollToCursor(true);
     const QTextLine line = layout.lineAt(0);
     const QFontMetricsF metrics(font());
     const qreal top = area.top() + (area.height() - metrics.height() + 1) / 2

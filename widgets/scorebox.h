@@ -120,7 +120,10 @@ private:
     const QTextLayout &visibleLayout() const;
     int positionAt(int x);
     qreal cursorX() const;
-    void scrollToCursor();
+    // Where the text is drawn from, as the line edit scrolls; kept in the long text's state.
+    void scrollToCursor(bool painting = false) const;
+    // The rectangle the line edit gives an input method for its cursor at that position.
+    QRect longCursorRect(int position) const;
     void keepPlaceOf(int from);
     void changed();
     void restartBlinking();
@@ -156,6 +159,8 @@ private:
     bool m_blinkOn = true;
     bool m_selecting = false;
     bool m_undoingInPlain = false;
+    // Whether the line edit holds an input method's preedit.
+    bool m_plainPreedit = false;
 };
 
 } // namespace peerwise

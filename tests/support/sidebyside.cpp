@@ -1,0 +1,357 @@
+#include "sidebyside.h"
+
+#include "scorebox.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QStringList>
+#include <QTest>
+
+#include <cstdlib>
+#include <limits>
+
+namespace peerwise::testing {
+
+namespace {
+
+QString written(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x7f && c.isPrint() && c != u'\\' && c != u'|')
+            shown += c;
+        else
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+    }
+    return shown;
+}
+
+QString unwritten(const QString &text)
+{
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\\' && text.mid(i + 1, 1) == QStringLiteral("u")
+            && i + 6 <= text.size()) {
+            bool ok = false;
+            const ushort unit = text.mid(i + 2, 4).toUShort(&ok, 16);
+            if (ok) {
+                plain += QChar(unit);
+                i += 5;
+                continue;
+            }
+        }
+        plain += text.at(i);
+    }
+    return plain;
+}
+
+void sendKey(QWidget *edit, Qt::Key key, Qt::KeyboardModifiers held, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, held, text);
+    QApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, held, text);
+    QApplication::sendEvent(edit, &release);
+}
+
+// The same rectangle, but that its left edge may be a pixel off.
+bool near(QRect a, QRect b)
+{
+    return std::abs(a.x() - b.x()) <= 1 && a.y() == b.y() && a.size() == b.size();
+}
+
+QString undoAndRedo(QLineEdit *edit)
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
+                            edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return QStringLiteral("no menu");
+    QStringList found;
+    for (QAction *action : menu->actions()) {
+        const QString name = action->text().section(u'\t', 0, 0);
+        if (name == QStringLiteral("&Undo") || name == QStringLiteral("&Redo"))
+            found << name.mid(1) + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    }
+    menu->close();
+    delete menu;
+    return found.join(u' ');
+}
+
+} // namespace
+
+QString Step::describe() const
+{
+    switch (kind) {
+    case Type:
+        return QStringLiteral("type:") + written(text);
+    case Press:
+        return QStringLiteral("keys:") + QKeySequence(key).toString();
+    case Paste:
+        return QStringLiteral("paste:") + written(text);
+    case Click:
+        return QStringLiteral("click:%1").arg(x);
+    case ShiftClick:
+        return QStringLiteral("shift-click:%1").arg(x);
+    case DoubleClick:
+        return QStringLiteral("double-click:%1").arg(x);
+    case Drag:
+        return QStringLiteral("drag:%1-%2").arg(x).arg(x2);
+    case InputMethod:
+        return QStringLiteral("input-method:") + written(text);
+    case Preedit:
+        return QStringLiteral("preedit-then-commit:") + written(text);
+    }
+    return {};
+}
+
+std::vector<Step> parseSteps(const QString &writtenSteps)
+{
+    std::vector<Step> steps;
+    for (const QString &part : writtenSteps.split(u'|')) {
+        const QString kind = part.section(u':', 0, 0);
+        const QString argument = part.section(u':', 1);
+        Step step;
+        bool ok = true;
+        if (kind == QStringLiteral("type")) {
+            step.kind = Step::Type;
+            step.text = unwritten(argument);
+        } else if (kind == QStringLiteral("keys")) {
+            step.kind = Step::Press;
+            const QKeySequence sequence(argument);
+            ok = sequence.count() == 1;
+            if (ok)
+                step.key = sequence[0];
+        } else if (kind == QStringLiteral("paste")) {
+            step.kind = Step::Paste;
+            step.text = unwritten(argument);
+        } else if (kind == QStringLiteral("input-method")) {
+            step.kind = Step::InputMethod;
+            step.text = unwritten(argument);
+        } else if (kind == QStringLiteral("preedit-then-commit")) {
+            step.kind = Step::Preedit;
+            step.text = unwritten(argument);
+        } else if (kind == QStringLiteral("drag")) {
+            step.kind = Step::Drag;
+            // "40-5", "0--20": the second number may be negative.
+            const qsizetype dash = argument.indexOf(u'-', 1);
+            bool ok2 = false;
+            step.x = argument.left(dash).toInt(&ok);
+            step.x2 = argument.mid(dash + 1).toInt(&ok2);
+            ok = ok && ok2 && dash > 0;
+        } else {
+            step.x = argument.toInt(&ok);
+            if (kind == QStringLiteral("click"))
+                step.kind = Step::Click;
+            else if (kind == QStringLiteral("shift-click"))
+                step.kind = Step::ShiftClick;
+            else if (kind == QStringLiteral("double-click"))
+                step.kind = Step::DoubleClick;
+            else
+                ok = false;
+        }
+        if (!ok)
+            return {};
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+QString describeSteps(const std::vector<Step> &steps, std::size_t count)
+{
+    QStringList parts;
+    for (std::size_t i = 0; i < count && i < steps.size(); ++i)
+        parts << steps[i].describe();
+    return parts.join(u'|');
+}
+
+void play(QLineEdit *edit, const Step &step)
+{
+    const int y = SideBySideSize.height() / 2;
+    switch (step.kind) {
+    case Step::Type:
+        sendKey(edit, Qt::Key(0), Qt::NoModifier, step.text);
+        break;
+    case Step::Press:
+        sendKey(edit, step.key.key(), step.key.keyboardModifiers(), QString());
+        break;
+    case Step::Paste:
+        QGuiApplication::clipboard()->setText(step.text);
+        sendKey(edit, Qt::Key_V, Qt::ControlModifier, QString());
+        break;
+    case Step::Click:
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(step.x, y));
+        break;
+    case Step::ShiftClick:
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, QPoint(step.x, y));
+        break;
+    case Step::DoubleClick:
+        QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(step.x, y));
+        break;
+    case Step::Drag:
+        QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, QPoint(step.x, y));
+        QTest::mouseMove(edit, QPoint(step.x2, y));
+        QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, QPoint(step.x2, y));
+        break;
+    case Step::InputMethod: {
+        QInputMethodEvent event;
+        event.setCommitString(step.text);
+        QApplication::sendEvent(edit, &event);
+        break;
+    }
+    case Step::Preedit: {
+        QInputMethodEvent preedit(step.text, {});
+        QApplication::sendEvent(edit, &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(step.text);
+        QApplication::sendEvent(edit, &commit);
+        break;
+    }
+    }
+}
+
+QString EditState::describe() const
+{
+    const auto rect = [](QRect r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("\"%1\" cursor %2%3 selection %4-%5; cursor at %6, anchor at %7; "
+                          "menu: %8")
+        .arg(written(text))
+        .arg(cursor)
+        .arg(cursorPastTheEnd ? QStringLiteral(" (past the end)") : QString())
+        .arg(selectionStart)
+        .arg(selectionEnd)
+        .arg(rect(cursorRect), rect(anchorRect), menu);
+}
+
+EditState stateOf(QLineEdit *edit)
+{
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    EditState state;
+    const int size = text->characterCount();
+    state.text = text->text(0, size);
+    state.cursor = text->cursorPosition();
+    state.cursorPastTheEnd = state.cursor > size;
+    state.cursor = std::min(state.cursor, size);
+    text->selection(0, &state.selectionStart, &state.selectionEnd);
+    edit->repaint();
+    state.cursorRect = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    state.anchorRect = edit->inputMethodQuery(Qt::ImAnchorRectangle).toRect();
+    state.menu = undoAndRedo(edit);
+    return state;
+}
+
+bool same(const EditState &box, const EditState &lineEdit)
+{
+    return box.text == lineEdit.text && box.cursor == lineEdit.cursor
+           && box.selectionStart == lineEdit.selectionStart
+           && box.selectionEnd == lineEdit.selectionEnd && near(box.cursorRect, lineEdit.cursorRect)
+           && near(box.anchorRect, lineEdit.anchorRect) && box.menu == lineEdit.menu;
+}
+
+namespace {
+
+// The box and a stock line edit of the same size in one window, shown and painted.
+struct SideBySide
+{
+    QWidget window;
+    ScoreBox *box = nullptr;
+    QLineEdit *stock = nullptr;
+
+    SideBySide()
+    {
+        window.resize(SideBySideSize.width() * 2 + 20, SideBySideSize.height() + 20);
+        box = new ScoreBox(&window);
+        stock = new QLineEdit(&window);
+        for (QLineEdit *edit : {static_cast<QLineEdit *>(box), stock}) {
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            edit->resize(SideBySideSize);
+        }
+        box->move(0, 0);
+        stock->move(SideBySideSize.width() + 20, 0);
+        // A third click where a double click was selects all while this lasts: long enough
+        // that both see the same clicks alike, however slowly they are played.
+        QApplication::setDoubleClickInterval(std::numeric_limits<int>::max() / 2);
+        window.show();
+        window.activateWindow();
+        // Painted from the first step on: the line edit scrolls its text as it paints.
+        shown = QTest::qWaitForWindowActive(&window);
+    }
+    ~SideBySide() { QApplication::setDoubleClickInterval(doubleClickInterval); }
+    SideBySide(const SideBySide &) = delete;
+    SideBySide &operator=(const SideBySide &) = delete;
+
+    const int doubleClickInterval = QApplication::doubleClickInterval();
+    bool shown = false;
+};
+
+std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
+                               std::vector<QString> *notes)
+{
+    std::vector<EditState> states;
+    // Both start from the same clipboard; a copy or a cut changes it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("b7 "));
+    edit->setFocus();
+    auto *box = qobject_cast<ScoreBox *>(edit);
+    for (const Step &step : steps) {
+        play(edit, step);
+        const QRect before = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        states.push_back(stateOf(edit));
+        QString note;
+        if (states.back().cursorPastTheEnd)
+            note = QStringLiteral("the box's cursor is past the end of its text");
+        // In long mode the box knows where its cursor is before it paints. (The line edit,
+        // and the box in plain mode, know it once they have painted.)
+        if (box && box->isEditingLongText() && before != states.back().cursorRect) {
+            note = QStringLiteral("before painting, the box said its cursor was at %1,%2")
+                       .arg(before.x())
+                       .arg(before.y());
+        }
+        if (notes)
+            notes->push_back(note);
+    }
+    return states;
+}
+
+} // namespace
+
+QString firstDifference(const std::vector<Step> &steps, qsizetype limit)
+{
+    SideBySide edits;
+    if (!edits.shown)
+        return QStringLiteral("the window was never shown and active");
+    edits.box->setLongTextLimit(limit);
+    std::vector<QString> notes;
+    const std::vector<EditState> ours = playAll(edits.box, steps, &notes);
+    const std::vector<EditState> theirs = playAll(edits.stock, steps, nullptr);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (notes[i].isEmpty() && same(ours[i], theirs[i]))
+            continue;
+        QString report = QStringLiteral("the box and the line edit differ after step %1, the box "
+                                        "long from %2 characters (%3 in long mode at the end)%4\n"
+                                        "  steps: %5\n")
+                             .arg(i + 1)
+                             .arg(limit + 1)
+                             .arg(edits.box->isEditingLongText() ? "still" : "no longer")
+                             .arg(notes[i].isEmpty() ? QString() : QStringLiteral(": ") + notes[i],
+                                  describeSteps(steps, i + 1));
+        for (std::size_t j = 0; j <= i; ++j) {
+            report += QStringLiteral("  %1. %2\n     box:       %3\n     line edit: %4\n")
+                          .arg(j + 1)
+                          .arg(steps[j].describe(), ours[j].describe(), theirs[j].describe());
+        }
+        return report;
+    }
+    return {};
+}
+
+} // namespace peerwise::testing

@@ -1,0 +1,81 @@
+#pragma once
+
+// The score box and the toolkit's own line edit side by side: steps a user takes (typing,
+// keys, pastes, clicks, drags, input-method text), played the same into each, and what a user
+// and a screen reader then get from each. The fuzz target plays random steps; the score box
+// tests play the sequences it and the table found, written as the target reports them:
+//
+//   type:a|keys:Ctrl+Z|paste:b7|click:10|shift-click:20|double-click:30|drag:40-5
+//   |input-method:ab|preedit-then-commit:ab
+//
+// (texts with \uXXXX for any character but printable ASCII; keys as QKeySequence writes them).
+
+#include <QKeyCombination>
+#include <QLineEdit>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace peerwise::testing {
+
+// The score box's size in the main window, and so the size both are compared at.
+inline constexpr QSize SideBySideSize(97, 25);
+
+struct Step
+{
+    enum Kind { Type, Press, Paste, Click, ShiftClick, DoubleClick, Drag, InputMethod, Preedit };
+    Kind kind = Type;
+    QString text;
+    QKeyCombination key;
+    int x = 0;
+    int x2 = 0;
+
+    QString describe() const;
+};
+
+// Steps written as above; an empty list for anything else.
+std::vector<Step> parseSteps(const QString &written);
+QString describeSteps(const std::vector<Step> &steps, std::size_t count);
+
+// Plays a step into a line edit with the focus, as a user would (a paste goes through the
+// clipboard).
+void play(QLineEdit *edit, const Step &step);
+
+// What a user and a screen reader get from a line edit after a step.
+struct EditState
+{
+    QString text;
+    int cursor = 0;
+    // The line edit's cursor was past the end of its text (it is one past after some redos;
+    // the cursor above is then the text's end).
+    bool cursorPastTheEnd = false;
+    int selectionStart = -1;
+    int selectionEnd = -1;
+    // Where the cursor and the selection's anchor are drawn, as an input method is told.
+    QRect cursorRect;
+    QRect anchorRect;
+    // Undo and Redo in the context menu, offered or greyed.
+    QString menu;
+
+    QString describe() const;
+};
+
+// Paints the line edit (which scrolls its text as it paints), then reads its state through
+// its accessible interface, its input-method answers and its context menu.
+EditState stateOf(QLineEdit *edit);
+
+// The same to a user and a screen reader: equal but that a rectangle's left edge may be a pixel
+// off.
+bool same(const EditState &box, const EditState &lineEdit);
+
+// Plays the steps into a fresh score box that edits texts longer than `limit` characters itself,
+// then into a fresh stock line edit beside it, each with the focus and from the same clipboard,
+// and compares them after every step. Returns what differs after the first step where they
+// differ (every step so far, and both states after each), or an empty string. Also a
+// difference: the box's cursor past the end of its text, or its cursor elsewhere before it
+// paints than where it paints it (an input method asks before).
+QString firstDifference(const std::vector<Step> &steps, qsizetype limit);
+
+} // namespace peerwise::testing
