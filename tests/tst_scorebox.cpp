@@ -775,6 +775,10 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         1);
     row("input-method text goes on from typing, and typing from it, in one undo step",
         "type:a|input-method:b|type:c|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 2);
+    row("a selection ending inside a joined sequence: shaped with the rest of the text",
+        "type:\\ue000|type:\\u200d|type:\\ud83d\\ude00|drag:17-20", 1);
+    row("a joiner typed after a letter of a scrolled text: the text before the letter stays",
+        "paste:zzzzzzzzzzzzzzzzzzzzzz\\ud83d\\ude00|keys:Left|type:\\u200d", 1);
     row("a drag across a scrolled text, with no paint between the press and the move",
         "paste:aaaaaaaaaaaaa.a|drag:0-21|drag:90-30", 1);
 }

@@ -1289,15 +1289,9 @@ const QTextLayout &ScoreBox::visibleLayout() const
     option.setTextDirection(layoutDirection());
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     l.layout.setTextOption(option);
+    // The preedit is part of the layout's formats, as in the line edit; the selection is only
+    // drawn over the text (a format would shape the selected text apart from the rest).
     QList<QTextLayout::FormatRange> formats;
-    if (l.hasSelection()) {
-        QTextLayout::FormatRange selection;
-        selection.start = l.layoutIndex(l.selectionStart());
-        selection.length = l.layoutIndex(l.selectionEnd()) - selection.start;
-        selection.format.setBackground(palette().brush(QPalette::Highlight));
-        selection.format.setForeground(palette().brush(QPalette::HighlightedText));
-        formats << selection;
-    }
     if (!l.preedit.isEmpty()) {
         QTextLayout::FormatRange preedit;
         preedit.start = l.cursor - from;
@@ -1323,6 +1317,10 @@ qreal ScoreBox::cursorX() const
 void ScoreBox::keepPlaceOf(int from)
 {
     LongEditing &l = *m_long;
+    // What the change inserts may join the character before it into one cluster (a joiner, an
+    // accent), which moves the places within that character: the text before it stays.
+    if (from > 0)
+        from = previousGrapheme(from);
     if (l.scrollPosition < 0 || l.scrollPosition <= from)
         return;
     const QTextLayout &layout = visibleLayout();
@@ -1435,7 +1433,16 @@ void ScoreBox::paintEvent(QPaintEvent *event)
                       - (line.ascent() - metrics.ascent());
     const QPointF origin(area.left() + m_long->offset, top);
     painter.setPen(palette().text().color());
-    layout.draw(&painter, origin);
+    QList<QTextLayout::FormatRange> selections;
+    if (m_long->hasSelection()) {
+        QTextLayout::FormatRange selection;
+        selection.start = m_long->layoutIndex(m_long->selectionStart());
+        selection.length = m_long->layoutIndex(m_long->selectionEnd()) - selection.start;
+        selection.format.setBackground(palette().brush(QPalette::Highlight));
+        selection.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selections << selection;
+    }
+    layout.draw(&painter, origin, selections);
     if (hasFocus() && m_blinkOn && !isReadOnly()) {
         const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
         layout.drawCursor(&painter, origin,

@@ -1,0 +1,188 @@
+// libFuzzer target: the score box against the toolkit's own line edit. Each input is read as a
+// sequence of steps (typed characters, editing keys, pastes, clicks, double clicks, drags,
+// input-method text) played into a fresh score box and, separately, into a fresh stock
+// QLineEdit of the same size; after every step both must show the same text, cursor and
+// selection as a screen reader reads them, the cursor at the same place on the screen (within
+// a pixel), and the same Undo and Redo in the context menu. The box is told to edit texts of
+// more than a few characters itself (a limit the input chooses), so its own editing is what is
+// compared. The first difference prints the steps so far, readable, and aborts, which libFuzzer
+// records as a crash.
+//
+// Only the line edit's known fault is allowed for: after some redos its cursor is one past the
+// end of its text (the box keeps it at the end), so cursors are compared within the text. The
+// playing and comparing is tests/support/sidebyside.*, which the score box tests share: a
+// difference found here becomes a row of theirs as it is reported.
+
+#include "sidebyside.h"
+
+#include <QApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace peerwise::testing;
+
+namespace {
+
+// What is typed, pasted and given by the input method: letters, digits, spaces, word
+// separators and symbols the word rules treat apart, two-part characters (a surrogate pair, a
+// letter and its accent), format and private-use characters. Left to right only. Not the soft
+// hyphen: at the end of the text the line edit draws it as a hyphen and widens its text only
+// once it has drawn it, and where a click next to it lands then depends on the paints between.
+const char16_t *const Pieces[] = {
+    u"a",      u"b",      u"z",      u"7",          u"0",      u" ",      u"_",      u"-",
+    u".",      u",",      u"\u20ac", u"\u00ab",     u"\u00bb", u"\u00b0", u"\u00b7", u"\u00d7",
+    u"\u00e9", u"\u0301", u"\u00df", u"\U0001F600", u"\u200d", u"\ue000", u"'",
+};
+constexpr int PieceCount = int(sizeof Pieces / sizeof *Pieces);
+
+constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+
+const QKeyCombination Keys[] = {
+    Qt::Key_Left,
+    Qt::Key_Right,
+    Qt::Key_Home,
+    Qt::Key_End,
+    Qt::Key_Backspace,
+    Qt::Key_Delete,
+    Shift | Qt::Key_Left,
+    Shift | Qt::Key_Right,
+    Shift | Qt::Key_Home,
+    Shift | Qt::Key_End,
+    Ctrl | Qt::Key_Left,
+    Ctrl | Qt::Key_Right,
+    Ctrl | Shift | Qt::Key_Left,
+    Ctrl | Shift | Qt::Key_Right,
+    Ctrl | Qt::Key_Backspace,
+    Ctrl | Qt::Key_Delete,
+    Ctrl | Qt::Key_A,
+    Ctrl | Qt::Key_Z,
+    Ctrl | Shift | Qt::Key_Z,
+    Ctrl | Qt::Key_Y,
+    Ctrl | Qt::Key_X,
+    Ctrl | Qt::Key_C,
+    Ctrl | Qt::Key_V,
+    Ctrl | Qt::Key_K,
+    Shift | Qt::Key_Delete,
+    Shift | Qt::Key_Backspace,
+    Qt::Key_Up,
+    Qt::Key_Down,
+};
+constexpr int KeyCount = int(sizeof Keys / sizeof *Keys);
+
+// Reads steps from the input until it runs out; a step takes one to four bytes.
+class Reader
+{
+public:
+    Reader(const std::uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
+    bool atEnd() const { return m_at >= m_size; }
+    int next() { return m_at < m_size ? m_data[m_at++] : 0; }
+    QString pieces(int count)
+    {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QString::fromUtf16(Pieces[next() % PieceCount]);
+        return text;
+    }
+
+private:
+    const std::uint8_t *m_data;
+    std::size_t m_size;
+    std::size_t m_at = 0;
+};
+
+std::vector<Step> readSteps(Reader &reader)
+{
+    std::vector<Step> steps;
+    while (!reader.atEnd() && steps.size() < 64) {
+        Step step;
+        const int kind = reader.next();
+        switch (kind % 16) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            step.kind = Step::Type;
+            step.text = reader.pieces(1);
+            break;
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            step.kind = Step::Press;
+            step.key = Keys[reader.next() % KeyCount];
+            break;
+        case 9:
+            step.kind = Step::Paste;
+            step.text = reader.pieces(reader.next() % 12);
+            break;
+        case 10:
+            step.kind = Step::Click;
+            step.x = reader.next() % SideBySideSize.width();
+            break;
+        case 11:
+            step.kind = Step::ShiftClick;
+            step.x = reader.next() % SideBySideSize.width();
+            break;
+        case 12:
+            step.kind = Step::DoubleClick;
+            step.x = reader.next() % SideBySideSize.width();
+            break;
+        case 13:
+            step.kind = Step::Drag;
+            // From inside the box to anywhere near it, off either side included.
+            step.x = reader.next() % SideBySideSize.width();
+            step.x2 = reader.next() % (SideBySideSize.width() + 40) - 20;
+            break;
+        case 14:
+            step.kind = Step::InputMethod;
+            step.text = reader.pieces(1 + reader.next() % 3);
+            break;
+        case 15:
+            step.kind = Step::Preedit;
+            step.text = reader.pieces(1 + reader.next() % 3);
+            break;
+        }
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+// Drops what the offscreen platform says each time a context menu pops up.
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietOffscreenNotes);
+    static QApplication application(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    Reader reader(data, size);
+    // Long from a text of one to twelve characters.
+    const int limit = 1 + reader.next() % 12;
+    const std::vector<Step> steps = readSteps(reader);
+    if (steps.empty())
+        return 0;
+
+    const QString difference = firstDifference(steps, limit);
+    if (!difference.isEmpty()) {
+        std::fprintf(stderr, "\nfuzz_scorebox: %s", qPrintable(difference));
+        std::abort();
+    }
+    return 0;
+}
