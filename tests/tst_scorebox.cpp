@@ -94,6 +94,8 @@ private slots:
     void mouseAndScrollingAsInTheLineEdit();
     void stepsPlayAsInTheLineEdit_data();
     void stepsPlayAsInTheLineEdit();
+    void longTextIsDrawnAsTheLineEdit_data();
+    void longTextIsDrawnAsTheLineEdit();
     void longTextIsDrawn();
     void resetEndsTheLongText();
 };
@@ -794,6 +796,38 @@ void TestScoreBox::stepsPlayAsInTheLineEdit()
     const std::vector<Step> parsed = parseSteps(steps);
     QVERIFY2(!parsed.empty(), "the steps are not written as the fuzz target writes them");
     const QString difference = firstDifference(parsed, limit);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestScoreBox::longTextIsDrawnAsTheLineEdit_data()
+{
+    QTest::addColumn<QString>("steps");
+    const auto row = [](const char *name, const char *steps) {
+        QTest::newRow(name) << QString::fromLatin1(steps);
+    };
+    const char *text = "paste:alpha beta 123 alpha beta 123 alpha beta";
+    row("at the end", text);
+    row("at the start", "paste:alpha beta 123 alpha beta 123 alpha beta|keys:Home");
+    row("scrolled back by words",
+        "paste:alpha beta 123 alpha beta 123 alpha beta|keys:Ctrl+Left|keys:Ctrl+Left");
+    row("a selection", "paste:alpha beta 123 alpha beta 123 alpha beta|keys:Shift+Left"
+                       "|keys:Shift+Left|keys:Shift+Ctrl+Left");
+    row("a glyph cut by the right edge", "paste:WWWWWWWWWWWWWWWWWWWWW|keys:Home|keys:Right");
+    row("a glyph cut by the left edge",
+        "paste:WWWWWWWWWWWWWWWWWWWWW|keys:Left|keys:Left|keys:Left|keys:Left");
+    row("tabs", "paste:a\\u0009b\\u0009\\u0009c");
+    row("input-method text", "paste:ab|keys:Left|preedit-then-commit:xy");
+    row("an emoji and an accent", "paste:a\\ud83d\\ude00e\\u0301 b|keys:Left|keys:Left");
+}
+
+// What the box draws, long from two characters on, is what a stock line edit beside it draws
+// after the same steps, pixel for pixel.
+void TestScoreBox::longTextIsDrawnAsTheLineEdit()
+{
+    QFETCH(QString, steps);
+    const std::vector<Step> parsed = parseSteps(steps);
+    QVERIFY(!parsed.empty());
+    const QString difference = drawingDifference(parsed, 1);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

@@ -1423,7 +1423,9 @@ void ScoreBox::paintEvent(QPaintEvent *event)
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     const QRect area = textArea();
-    painter.setClipRect(area);
+    // The line edit clips its text to its contents, margins included: a glyph cut by the edge
+    // shows up to it.
+    painter.setClipRect(area.adjusted(-HorizontalMargin, 0, HorizontalMargin, 0));
 
     const QTextLayout &layout = visibleLayout();
     scrollToCursor(true);

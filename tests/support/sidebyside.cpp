@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -352,6 +353,46 @@ QString firstDifference(const std::vector<Step> &steps, qsizetype limit)
         return report;
     }
     return {};
+}
+
+QString drawingDifference(const std::vector<Step> &steps, qsizetype limit)
+{
+    SideBySide edits;
+    if (!edits.shown)
+        return QStringLiteral("the window was never shown and active");
+    edits.box->setLongTextLimit(limit);
+    QImage drawn[2];
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit *edit = i == 0 ? static_cast<QLineEdit *>(edits.box) : edits.stock;
+        QGuiApplication::clipboard()->setText(QStringLiteral("b7 "));
+        edit->setFocus();
+        for (const Step &step : steps) {
+            play(edit, step);
+            edit->repaint();
+        }
+        drawn[i] = edit->grab().toImage();
+    }
+    if (drawn[0].size() != drawn[1].size())
+        return QStringLiteral("the pictures differ in size");
+    int count = 0;
+    QRect where;
+    for (int y = 0; y < drawn[0].height(); ++y) {
+        for (int x = 0; x < drawn[0].width(); ++x) {
+            if (drawn[0].pixel(x, y) != drawn[1].pixel(x, y)) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ, within %2,%3 %4x%5 (the box %6 in long mode)")
+        .arg(count)
+        .arg(where.x())
+        .arg(where.y())
+        .arg(where.width())
+        .arg(where.height())
+        .arg(edits.box->isEditingLongText() ? "was" : "was not");
 }
 
 } // namespace peerwise::testing

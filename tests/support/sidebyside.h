@@ -78,4 +78,9 @@ bool same(const EditState &box, const EditState &lineEdit);
 // paints than where it paints it (an input method asks before).
 QString firstDifference(const std::vector<Step> &steps, qsizetype limit);
 
+// Plays the steps as above, then grabs what each draws (the box with the focus, then the line
+// edit with it). Returns how the pictures differ, or an empty string when every pixel is the
+// same.
+QString drawingDifference(const std::vector<Step> &steps, qsizetype limit);
+
 } // namespace peerwise::testing
