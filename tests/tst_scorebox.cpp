@@ -781,6 +781,19 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:\\ue000|type:\\u200d|type:\\ud83d\\ude00|drag:17-20", 1);
     row("a joiner typed after a letter of a scrolled text: the text before the letter stays",
         "paste:zzzzzzzzzzzzzzzzzzzzzz\\ud83d\\ude00|keys:Left|type:\\u200d", 1);
+    // The line edit is at fault here: after the redo its selection, as a screen reader reads
+    // it, starts nowhere and ends at 0, and its anchor is drawn at the start, away from the
+    // cursor. The box agrees on all else and keeps no selection.
+    row("a redo after input-method text over a selection (the line edit's selection astray)",
+        "type:\\u00bb|keys:Ctrl+Shift+Left|preedit-then-commit:\\u00d7|preedit-then-commit:\\u00d7"
+        "|preedit-then-commit:\\u00b0\\u00b0\\u00b0|keys:Right|keys:Right|keys:Ctrl+Z|keys:Ctrl+Y",
+        1);
+    row("typing after a long paste is undone: a step of its own, apart from the typing before",
+        "type:ab|paste:cdefg|keys:Ctrl+Z|type:x|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z"
+        "|keys:Ctrl+Shift+Z",
+        4);
+    row("input-method text after a long paste is undone: a step of its own too",
+        "type:ab|paste:cdefg|keys:Ctrl+Z|input-method:x|keys:Ctrl+Z|keys:Ctrl+Z", 4);
     row("a drag across a scrolled text, with no paint between the press and the move",
         "paste:aaaaaaaaaaaaa.a|drag:0-21|drag:90-30", 1);
 }

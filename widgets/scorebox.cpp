@@ -274,12 +274,16 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
     // A change the line edit makes itself leaves nothing to redo into a long text.
     connect(this, &QLineEdit::textChanged, this, [this] {
         m_plainTypingEnd = -1;
+        m_plainSeparatorPending = false;
         if (!m_long && !m_undoingInPlain)
             m_redoIntoLong.clear();
     });
     // Typing goes on in the same undo step until the text changes otherwise or the cursor
     // moves (the line edit then begins a new step); typing sets it again after its change.
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { m_plainTypingEnd = -1; });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        m_plainTypingEnd = -1;
+        m_plainSeparatorPending = false;
+    });
 }
 
 ScoreBox::~ScoreBox() = default;
@@ -329,6 +333,9 @@ bool ScoreBox::wouldBeLong(qsizetype inserted) const
 void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
 {
     m_redoIntoLong.clear();
+    // What the long text's editing did is a step of its own: typing after it has been undone
+    // back into the line edit begins a new one.
+    m_plainTypingEnd = -1;
     // What the line edit last reported.
     m_reported = {cursorPosition(), plainAnchor()};
     m_long = std::make_unique<LongEditing>();
@@ -539,6 +546,10 @@ void ScoreBox::undo()
             m_undoingInPlain = true;
             QLineEdit::undo();
             m_undoingInPlain = false;
+        } else if (separated) {
+            // The line edit would keep the new step it began before the long text's first
+            // one: what is typed next is a step of its own (see keyPressEvent).
+            m_plainSeparatorPending = true;
         }
         m_redoIntoLong = std::move(redo);
         m_redoJoinsPlainTyping = joins;
@@ -889,10 +900,12 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     const bool typing = !isReadOnly() && typesText(event);
-    if (typing && wouldBeLong(event->text().size())) {
+    // Typed text that makes the text long is edited by the box; so is typed text that must be
+    // an undo step of its own where the line edit cannot be told to begin one.
+    if (typing && (wouldBeLong(event->text().size()) || m_plainSeparatorPending)) {
         // Typing straight on from the line edit's own typing is one step with it.
         const bool joins = typingEnd == cursorPosition() && !hasSelectedText();
-        const bool separated = hasSelectedText() && isUndoAvailable();
+        const bool separated = (hasSelectedText() || m_plainSeparatorPending) && isUndoAvailable();
         beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
         m_long->joinsPlainTyping = joins;
         m_long->separatedFromPlain = separated;
@@ -909,7 +922,8 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
 {
     const int typingEnd = m_plainTypingEnd;
     if (!m_long) {
-        if (isReadOnly() || !wouldBeLong(event->commitString().size())) {
+        const bool ownStep = m_plainSeparatorPending && !event->commitString().isEmpty();
+        if (isReadOnly() || (!wouldBeLong(event->commitString().size()) && !ownStep)) {
             // Input takes the place of the selection; what is typed next goes on from it in
             // the same undo step, and so does committed text.
             const bool input = !event->commitString().isEmpty()
@@ -931,7 +945,7 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
         }
         // Committed text goes on from typing as typed text does (see keyPressEvent).
         const bool joins = typingEnd == cursorPosition() && !hasSelectedText();
-        const bool separated = hasSelectedText() && isUndoAvailable();
+        const bool separated = (hasSelectedText() || m_plainSeparatorPending) && isUndoAvailable();
         beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
         m_long->joinsPlainTyping = joins;
         m_long->separatedFromPlain = separated;

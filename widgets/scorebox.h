@@ -159,6 +159,10 @@ private:
     bool m_blinkOn = true;
     bool m_selecting = false;
     bool m_undoingInPlain = false;
+    // Undoing a long text back into the line edit left a new undo step begun, as the line
+    // edit's own history would have it, which the line edit cannot be told of: until the
+    // cursor moves or the text changes, typed text goes into a long-mode step of its own.
+    bool m_plainSeparatorPending = false;
     // Whether the line edit holds an input method's preedit.
     bool m_plainPreedit = false;
 };

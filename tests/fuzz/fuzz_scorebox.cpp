@@ -34,7 +34,7 @@ namespace {
 const char16_t *const Pieces[] = {
     u"a",      u"b",      u"z",      u"7",          u"0",      u" ",      u"_",      u"-",
     u".",      u",",      u"\u20ac", u"\u00ab",     u"\u00bb", u"\u00b0", u"\u00b7", u"\u00d7",
-    u"\u00e9", u"\u0301", u"\u00df", u"\U0001F600", u"\u200d", u"\ue000", u"'",
+    u"\u00e9", u"\u0301", u"\u00df", u"\U0001F600", u"\u200d", u"\ue000", u"'",      u"\t",
 };
 constexpr int PieceCount = int(sizeof Pieces / sizeof *Pieces);
 
@@ -166,7 +166,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietOffscreenNotes);
-    static QApplication application(*argc, *argv);
+    // Kept to the end of the process: destroyed with the other statics at exit, after
+    // libFuzzer's last run, it would outlive parts of the toolkit it needs.
+    static auto *application = new QApplication(*argc, *argv);
+    Q_UNUSED(application);
     return 0;
 }
 

@@ -310,6 +310,8 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
         QString note;
         if (states.back().cursorPastTheEnd)
             note = QStringLiteral("the box's cursor is past the end of its text");
+        if (states.back().selectionAstray())
+            note = QStringLiteral("the box's selection does not end at its cursor");
         // In long mode the box knows where its cursor is before it paints. (The line edit,
         // and the box in plain mode, know it once they have painted.)
         if (box && box->isEditingLongText() && before != states.back().cursorRect) {
@@ -335,6 +337,14 @@ QString firstDifference(const std::vector<Step> &steps, qsizetype limit)
     const std::vector<EditState> ours = playAll(edits.box, steps, &notes);
     const std::vector<EditState> theirs = playAll(edits.stock, steps, nullptr);
     for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (notes[i].isEmpty() && theirs[i].selectionAstray()) {
+            EditState expected = theirs[i];
+            expected.selectionStart = ours[i].selectionStart;
+            expected.selectionEnd = ours[i].selectionEnd;
+            expected.anchorRect = ours[i].anchorRect;
+            if (same(ours[i], expected))
+                return {};
+        }
         if (notes[i].isEmpty() && same(ours[i], theirs[i]))
             continue;
         QString report = QStringLiteral("the box and the line edit differ after step %1, the box "

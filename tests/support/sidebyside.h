@@ -53,6 +53,13 @@ struct EditState
     bool cursorPastTheEnd = false;
     int selectionStart = -1;
     int selectionEnd = -1;
+    // The selection as read is no selection and no text either, or does not end at the cursor:
+    // the line edit's own bookkeeping after some redos (its fault).
+    bool selectionAstray() const
+    {
+        return (selectionStart < 0) != (selectionEnd < 0)
+               || (selectionStart >= 0 && cursor != selectionStart && cursor != selectionEnd);
+    }
     // Where the cursor and the selection's anchor are drawn, as an input method is told.
     QRect cursorRect;
     QRect anchorRect;
@@ -74,8 +81,10 @@ bool same(const EditState &box, const EditState &lineEdit);
 // then into a fresh stock line edit beside it, each with the focus and from the same clipboard,
 // and compares them after every step. Returns what differs after the first step where they
 // differ (every step so far, and both states after each), or an empty string. Also a
-// difference: the box's cursor past the end of its text, or its cursor elsewhere before it
-// paints than where it paints it (an input method asks before).
+// difference: the box's cursor past the end of its text, its selection astray, or its cursor
+// elsewhere before it paints than where it paints it (an input method asks before). Where the
+// line edit's selection goes astray (its fault), the box must agree on all else at that step
+// and the comparison ends there: the line edit goes on from a state no user should meet.
 QString firstDifference(const std::vector<Step> &steps, qsizetype limit);
 
 // Plays the steps as above, then grabs what each draws (the box with the focus, then the line
