@@ -757,6 +757,8 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:\\u00df|keys:Ctrl+V|shift-click:22|keys:Left|keys:Shift+Right|keys:Right", 1);
     row("clicks that leave the cursor where it is: typing goes on in one undo step",
         "type:a|click:10|click:20|type:a|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 1);
+    row("a word delete forwards with a selection that the move empties",
+        "paste:ab \\u00b7.|keys:Left|keys:Shift+Left|keys:Ctrl+Del|keys:Ctrl+Z", 2);
     row("word deletes with a selection",
         "paste:abc def ghi|keys:Left|keys:Shift+Left|keys:Ctrl+Backspace|keys:Ctrl+Z"
         "|keys:Shift+Left|keys:Ctrl+Del|keys:Ctrl+Z",

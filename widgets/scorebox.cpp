@@ -810,7 +810,12 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
         if (editable) {
             if (!l.hasSelection() || WordDeletesExtendSelection)
                 moveTo(nextWord(l.cursor), true);
-            deleteSelection();
+            // Qt 6.4's line edit then deletes as Delete does, whatever is selected: with the
+            // move back onto the anchor, the character after the cursor.
+            if (WordDeletesExtendSelection && !l.hasSelection())
+                replace(l.cursor, nextGrapheme(l.cursor), QString(), Removal::Delete);
+            else
+                deleteSelection();
         }
     } else if (event->matches(QKeySequence::DeleteStartOfWord)
                || (event->key() == Qt::Key_Backspace
