@@ -833,6 +833,8 @@ void TestScoreBox::longTextIsDrawnAsTheLineEdit_data()
     row("tabs", "paste:a\\u0009b\\u0009\\u0009c");
     row("input-method text", "paste:ab|keys:Left|preedit-then-commit:xy");
     row("an emoji and an accent", "paste:a\\ud83d\\ude00e\\u0301 b|keys:Left|keys:Left");
+    // Drawn, a soft hyphen at the end shows, and the cursor goes after it.
+    row("a soft hyphen at the end", "paste:ab\\u00ad|keys:Left|keys:End");
 }
 
 // What the box draws, long from two characters on, is what a stock line edit beside it draws
