@@ -231,9 +231,8 @@ struct ScoreBox::LongEditing
     // start at different places, so the place is kept by a position, not by an offset.
     int scrollPosition = -1;
     qreal scrollX = 0;
-    // The cursor's x within the text area, and the offset of the laid-out stretch's start
-    // from the text area's left edge, when last placed.
-    qreal cursorScreenX = 0;
+    // The offset of the laid-out stretch's start from the text area's left edge, when last
+    // placed.
     qreal offset = 0;
 
     mutable QTextLayout layout;
@@ -1404,7 +1403,6 @@ void ScoreBox::scrollToCursor(bool painting) const
     if (atStart)
         offset = std::round(offset);
     l.offset = offset;
-    l.cursorScreenX = cursor + offset;
     // The next paint places the text again from where this one drew it, as the line edit's
     // does (which is not always where the last placing put it).
     if (painting) {

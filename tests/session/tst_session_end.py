@@ -159,6 +159,19 @@ def output_lines(session):
     return [line for line in session.output().splitlines() if line.strip()]
 
 
+def ended_by_display_loss(session, code, status, workdir, what):
+    """Checks the ended program of a lost display: status 1, no core, one line said."""
+    session.process = None
+    lines = output_lines(session)
+    check(code == os.CLD_EXITED and status == 1,
+          "%s: the program %s, not exited with status 1; it said:\n%s"
+          % (what, describe_end(code, status), "\n".join(lines)))
+    check_no_core(workdir, code, what)
+    check(len(lines) == 1, "%s: the program said %d lines, not one:\n%s"
+          % (what, len(lines), "\n".join(lines)))
+    passed("%s: one line (%s), status 1, no signal, no core" % (what, lines[0].strip()))
+
+
 # --- the cases ------------------------------------------------------------------------------
 
 def display_lost(program, state, workdir):
@@ -168,15 +181,7 @@ def display_lost(program, state, workdir):
         prepare(session, state)
         session.kill_display()
         code, status = waited(session, "the X server was killed")
-        session.process = None
-        lines = output_lines(session)
-        check(code == os.CLD_EXITED and status == 1,
-              "%s: the program %s, not exited with status 1; it said:\n%s"
-              % (what, describe_end(code, status), "\n".join(lines)))
-        check_no_core(workdir, code, what)
-        check(len(lines) == 1, "%s: the program said %d lines, not one:\n%s"
-              % (what, len(lines), "\n".join(lines)))
-    passed("%s: one line (%s), status 1, no signal, no core" % (what, lines[0].strip()))
+        ended_by_display_loss(session, code, status, workdir, what)
 
 
 class ClosingRelay:
@@ -293,15 +298,7 @@ def display_closed_while_writing(program, workdir):
             code, status = waited(session, "the display stopped taking its requests")
         finally:
             relay.close()
-        session.process = None
-        lines = output_lines(session)
-        check(code == os.CLD_EXITED and status == 1,
-              "%s: the program %s, not exited with status 1; it said:\n%s"
-              % (what, describe_end(code, status), "\n".join(lines)))
-        check_no_core(workdir, code, what)
-        check(len(lines) == 1, "%s: the program said %d lines, not one:\n%s"
-              % (what, len(lines), "\n".join(lines)))
-    passed("%s: one line (%s), status 1, no signal, no core" % (what, lines[0].strip()))
+        ended_by_display_loss(session, code, status, workdir, what)
 
 
 def told_to_end(program, session, signum, state, workdir):
