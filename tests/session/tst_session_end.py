@@ -112,25 +112,27 @@ def prepare(session, state):
 
 # --- how the process ended ------------------------------------------------------------------
 
-def wait_for_end(process, what):
+def wait_for_end(process):
     """Waits until the process has ended without reaping it, and returns the kernel's
-    account of it (si_code, si_status)."""
+    account of it (si_code, si_status), or None if it was reaped meanwhile."""
     try:
         info = os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOWAIT)
     except ChildProcessError:
-        raise Failure("the program was already reaped after %s" % what) from None
+        return None
     return info.si_code, info.si_status
 
 
 def waited(session, what):
     """Waits (with a deadline) for the program's end; returns (si_code, si_status)."""
     result = []
-    watcher = threading.Thread(target=lambda: result.append(wait_for_end(session.process,
-                                                                        what)), daemon=True)
+    watcher = threading.Thread(target=lambda: result.append(wait_for_end(session.process)),
+                               daemon=True)
     watcher.start()
     watcher.join(END_TIMEOUT)
     if not result:
         raise Failure("the program still runs %d s after %s" % (END_TIMEOUT, what))
+    if result[0] is None:
+        raise Failure("the program was reaped before its end could be read, after %s" % what)
     session.process.wait()
     return result[0]
 
@@ -188,7 +190,8 @@ class ClosingRelay:
     """A display number of the test's own, passed through to the session's X server one
     connection at a time. close_for_writes() shuts the relay's reading side of every connection
     and keeps its writing side open: the program's next write fails with EPIPE, while it reads
-    no end of the connection."""
+    no end of the connection. What the server sends still reaches the program, so a reply to a
+    request made before comes, as from a server that ends after answering it."""
 
     def __init__(self, upstream_display):
         self.upstream = "/tmp/.X11-unix/X%s" % upstream_display.lstrip(":").split(".")[0]
@@ -234,8 +237,10 @@ class ClosingRelay:
     def _pump(self):
         while self.running:
             with self.lock_pairs:
-                sockets = [self.listener] + ([] if self.closing else
-                                              [end for pair in self.pairs for end in pair])
+                # Once closed for writes, only what the server sends still goes through: the
+                # replies to requests the program made before.
+                sockets = [self.listener] + [end for pair in self.pairs
+                                             for end in (pair[1:] if self.closing else pair)]
             readable, _, _ = select.select(sockets, [], [], 0.05)
             for ready in readable:
                 if ready is self.listener:
@@ -246,9 +251,10 @@ class ClosingRelay:
                         self.pairs.append((client, server))
                     continue
                 with self.lock_pairs:
-                    if self.closing:
-                        break
-                    pair = next(p for p in self.pairs if ready in p)
+                    pair = next((p for p in self.pairs if ready in p), None)
+                    # A program's end, shut meanwhile, reads as ended: it is not.
+                    if pair is None or (self.closing and ready is pair[0]):
+                        continue
                 other = pair[1] if ready is pair[0] else pair[0]
                 try:
                     # The shared-memory drawing passes file descriptors along with the bytes.
