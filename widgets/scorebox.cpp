@@ -1,6 +1,7 @@
 #include "scorebox.h"
 
 #include "scoreboxaccessible.h"
+#include "textediting.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -77,61 +78,6 @@ constexpr int SurroundingReach = 256;
 // so that a screen reader's copy of the text stays whole.
 constexpr qsizetype ReportedText = qsizetype(1) << 20;
 
-// What a character is to the line edit's word moves (Ctrl+arrows, Ctrl+Backspace/Delete): part
-// of a word, white space, or a word separator. The toolkit's own layout is asked, once per
-// character, with the character between two letters: the word move from the first letter stops
-// before a separator, after white space, and after a word character only at the end.
-enum class WordRole : signed char { Unknown, Word, Space, Separator };
-
-WordRole wordRole(QChar c)
-{
-    // Characters beyond 16 bits (surrogate pairs) are all part of words to the toolkit.
-    if (c.isSurrogate())
-        return WordRole::Word;
-    static WordRole roles[0x10000] = {};
-    WordRole &role = roles[c.unicode()];
-    if (role == WordRole::Unknown) {
-        QTextLayout probe(QStringLiteral("a") + c + QStringLiteral("a"));
-        probe.beginLayout();
-        probe.createLine();
-        probe.endLayout();
-        switch (probe.nextCursorPosition(0, QTextLayout::SkipWords)) {
-        case 1:
-            role = WordRole::Separator;
-            break;
-        case 2:
-            role = WordRole::Space;
-            break;
-        default:
-            role = WordRole::Word;
-            break;
-        }
-    }
-    return role;
-}
-
-bool isWordSeparator(QChar c)
-{
-    return wordRole(c) == WordRole::Separator;
-}
-
-bool isWordSpace(QChar c)
-{
-    return wordRole(c) == WordRole::Space;
-}
-
-// A stretch [from, to) of the text that does not cut a surrogate pair in two.
-std::pair<int, int> wholeCharacters(const QString &text, int from, int to)
-{
-    from = std::clamp(from, 0, int(text.size()));
-    to = std::clamp(to, from, int(text.size()));
-    if (from > 0 && text.at(from).isLowSurrogate())
-        --from;
-    if (to < text.size() && to > 0 && text.at(to).isLowSurrogate())
-        ++to;
-    return {from, to};
-}
-
 // The pieces of a change's text that are reported one by one: [start, end) in it, never
 // splitting a surrogate pair.
 std::vector<std::pair<qsizetype, qsizetype>> reportedPieces(const QString &text)
@@ -159,14 +105,6 @@ void blankControlCharacters(QString &shown)
     }
 }
 
-// The other end of a selection from the cursor, as the line edit keeps a selection.
-int anchorOf(int cursor, int selectionStart, int selectionEnd)
-{
-    if (selectionStart >= selectionEnd)
-        return cursor;
-    return cursor == selectionStart ? selectionEnd : selectionStart;
-}
-
 QString translated(const char *text)
 {
     return QCoreApplication::translate("QLineEdit", text);
@@ -180,39 +118,16 @@ QString withShortcut(const char *text, QKeySequence::StandardKey key)
 
 } // namespace
 
-// One step of a long text's undo history. The line edit records an edit as a run of commands
-// of one character each, and undoes and redoes runs of commands by their kinds; a command here
-// stands for a run of the line edit's commands of one kind, so that undo and redo take the
-// same steps as the line edit's and a pasted megabyte is one command, not a million.
-struct ScoreBox::Command
-{
-    // In the line edit's order, on which its grouping depends.
-    enum Kind { Separator, Insert, Remove, Delete, RemoveSelection, DeleteSelection, SetSelection };
-    Kind kind = Separator;
-    // Insert: `text` typed in at `position`. Remove: `text` taken away at `position` with
-    // Backspace (from its end). Delete: `text` taken away at `position` with Delete (from its
-    // start). RemoveSelection and DeleteSelection: the selected `text` at `position`, with the
-    // cursor outside it or inside it (at `cursor`). Separator and SetSelection: the cursor and
-    // selection [selectionStart, selectionEnd) then.
-    int position = 0;
-    QString text;
-    int cursor = 0;
-    int selectionStart = 0;
-    int selectionEnd = 0;
-};
-
+// A long text's editing, and how it is shown.
 struct ScoreBox::LongEditing
 {
-    QString text;
-    int cursor = 0;
-    int anchor = 0;
+    LongEditing(const QString &text, int cursor, int anchor) : edit(text, cursor, anchor) {}
+
+    TextEditing edit;
+    // The text changed since textEdited and textChanged last told it.
+    bool textUntold = false;
     QString preedit;
     int preeditCursor = 0;
-    // The undo history: the commands before undoState are done, the rest undone.
-    std::vector<Command> history;
-    int undoState = 0;
-    // The next command starts a new step (the cursor moved, a paste began or ended).
-    bool separator = false;
     // Undoing the whole history hands the text back to the line edit.
     bool beganInPlain = false;
     // The first command went on with the line edit's own typing, which the line edit would
@@ -242,22 +157,19 @@ struct ScoreBox::LongEditing
     mutable int layoutStart = 0;
     mutable int layoutEnd = 0;
 
-    bool hasSelection() const { return cursor != anchor; }
-    int selectionStart() const { return std::min(cursor, anchor); }
-    int selectionEnd() const { return std::max(cursor, anchor); }
     // A text position as an index into the laid-out stretch (the preedit sits at the cursor).
     int layoutIndex(int position) const
     {
         const int index = std::clamp(position, layoutStart, layoutEnd) - layoutStart;
-        return position > cursor ? index + int(preedit.size()) : index;
+        return position > edit.cursor() ? index + int(preedit.size()) : index;
     }
     int textPosition(int index) const
     {
-        const int cursorIndex = cursor - layoutStart;
+        const int cursorIndex = edit.cursor() - layoutStart;
         if (index <= cursorIndex)
             return layoutStart + index;
         if (index <= cursorIndex + preedit.size())
-            return cursor;
+            return edit.cursor();
         return layoutStart + index - int(preedit.size());
     }
 };
@@ -272,6 +184,8 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
     Q_UNUSED(accessible);
     // A change the line edit makes itself leaves nothing to redo into a long text.
     connect(this, &QLineEdit::textChanged, this, [this] {
+        if (m_tellingText)
+            return;
         m_plainTypingEnd = -1;
         m_plainSeparatorPending = false;
         if (!m_long && !m_undoingInPlain)
@@ -289,32 +203,44 @@ ScoreBox::~ScoreBox() = default;
 
 QString ScoreBox::text() const
 {
-    return m_long ? m_long->text : QLineEdit::text();
+    return m_long ? m_long->edit.text() : QLineEdit::text();
 }
 
 void ScoreBox::setText(const QString &text)
 {
     m_redoIntoLong.clear();
     m_plainTypingEnd = -1;
+    // Told by textChanged if it changes, as the line edit tells a new text: by the line edit
+    // itself where its own text changes, else here.
+    const bool changes = text != this->text();
     if (m_long) {
         // The line edit's own text shows again, then takes the new one: each step is reported
         // as it happens, the second by the line edit itself.
-        const QString shown = m_long->text;
+        const QString shown = m_long->edit.text();
         endLongEditing();
         reportTextChange(0, shown, QLineEdit::text());
         reportCursor();
     }
     if (text.size() <= m_longTextLimit) {
+        const bool lineEditTells = text != QLineEdit::text();
         QLineEdit::setText(text);
         update();
+        if (changes && !lineEditTells)
+            tellText(text);
         return;
     }
-    QLineEdit::setText(QString());
+    {
+        // The line edit's text underneath is no text of the box's.
+        const QSignalBlocker quiet(this);
+        QLineEdit::setText(QString());
+    }
     beginLongEditing(text, int(text.size()), int(text.size()));
     // A new text and history, as the line edit's setText starts them.
     m_long->beganInPlain = false;
     reportTextChange(0, QString(), text);
     changed();
+    if (changes)
+        tellText(text);
 }
 
 int ScoreBox::plainAnchor() const
@@ -337,10 +263,8 @@ void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
     m_plainTypingEnd = -1;
     // What the line edit last reported.
     m_reported = {cursorPosition(), plainAnchor()};
-    m_long = std::make_unique<LongEditing>();
-    m_long->text = text;
-    m_long->cursor = cursor;
-    m_long->anchor = anchor;
+    m_long = std::make_unique<LongEditing>(text, cursor, anchor);
+    m_long->edit.setObserver(this);
     m_long->beganInPlain = true;
 }
 
@@ -358,10 +282,10 @@ void ScoreBox::paste(QClipboard::Mode mode)
     const QString clip = QGuiApplication::clipboard()->text(mode);
     if (m_long) {
         // A step of its own, as the line edit makes a paste.
-        if (!clip.isEmpty() || m_long->hasSelection()) {
-            m_long->separator = true;
+        if (!clip.isEmpty() || m_long->edit.hasSelection()) {
+            m_long->edit.beginStep();
             replaceSelection(clip);
-            m_long->separator = true;
+            m_long->edit.beginStep();
         }
         return;
     }
@@ -378,168 +302,81 @@ void ScoreBox::paste(QClipboard::Mode mode)
     beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
     m_long->separatedFromPlain = separated;
     replaceSelection(clip);
-    m_long->separator = true;
+    m_long->edit.beginStep();
 }
 
 void ScoreBox::replaceSelection(const QString &inserted)
 {
-    replace(m_long->selectionStart(), m_long->selectionEnd(), inserted);
+    replace(m_long->edit.selectionStart(), m_long->edit.selectionEnd(), inserted);
 }
 
-void ScoreBox::replace(int from, int to, const QString &inserted, Removal removal)
+void ScoreBox::replace(int from, int to, const QString &inserted, TextEditing::Removal removal)
 {
-    LongEditing &l = *m_long;
-    if (from == to && inserted.isEmpty())
-        return;
-    const QString removed = l.text.mid(from, to - from);
-    if (from < to) {
-        Command command;
-        command.position = from;
-        command.text = removed;
-        // A step that begins here keeps the cursor as the line edit has it when it records
-        // the first character's command: Backspace has moved it back by one already.
-        if (removal == Removal::Backspace) {
-            command.kind = Command::Remove;
-            addCommand(std::move(command), to - 1, 0, 0);
-        } else if (removal == Removal::Delete) {
-            command.kind = Command::Delete;
-            addCommand(std::move(command), from, 0, 0);
-        } else {
-            // As the line edit takes away its selection; a stretch that is not the selection
-            // is selected first, which puts the cursor at its end.
-            const bool selected = l.selectionStart() == from && l.selectionEnd() == to;
-            const int cursor = selected ? l.cursor : to;
-            l.separator = true;
-            Command selection;
-            selection.kind = Command::SetSelection;
-            selection.cursor = cursor;
-            selection.selectionStart = from;
-            selection.selectionEnd = to;
-            addCommand(selection, cursor, from, to);
-            command.kind = cursor < to ? Command::DeleteSelection : Command::RemoveSelection;
-            command.cursor = cursor;
-            addCommand(std::move(command), cursor, from, to);
-        }
-    }
-    if (!inserted.isEmpty()) {
-        Command command;
-        command.kind = Command::Insert;
-        command.position = from;
-        command.text = inserted;
-        // Typing has moved the cursor past the first character already.
-        addCommand(std::move(command), from + 1, 0, 0);
-    }
-    changeText(from, removed, inserted, from + int(inserted.size()));
+    m_long->edit.replace(from, to, inserted, removal);
     changed();
 }
 
-// One change of the long text, by an edit, an undo or a redo: the text before it stays where
-// it is on the screen, and assistive technology is told.
-void ScoreBox::changeText(int position, const QString &removed, const QString &inserted, int cursor)
+// Before a change of the long text, by an edit, an undo or a redo: the text before it stays
+// where it is on the screen.
+void ScoreBox::textAboutToChange(int position)
 {
-    LongEditing &l = *m_long;
     keepPlaceOf(position);
-    l.text.replace(position, removed.size(), inserted);
-    ++l.revision;
-    l.cursor = l.anchor = cursor;
+}
+
+// And after it: assistive technology is told.
+void ScoreBox::textReplaced(int position, const QString &removed, const QString &inserted)
+{
+    ++m_long->revision;
+    m_long->textUntold = true;
     reportTextChange(position, removed, inserted);
 }
 
-void ScoreBox::addCommand(Command command, int cursor, int selectionStart, int selectionEnd)
+// The line edit's signals for an edit of the long text, once it is done: every change there is
+// the user's (setText tells its own).
+void ScoreBox::tellEditedText()
 {
-    LongEditing &l = *m_long;
-    l.history.resize(l.undoState);
-    if (l.separator && !l.history.empty() && l.history.back().kind != Command::Separator) {
-        Command separator;
-        separator.cursor = cursor;
-        separator.selectionStart = selectionStart;
-        separator.selectionEnd = selectionEnd;
-        l.history.push_back(std::move(separator));
-    }
-    l.separator = false;
-    // Runs of one kind join: the line edit never stops undoing or redoing inside one.
-    Command *last = l.history.empty() ? nullptr : &l.history.back();
-    const bool joins = last && last->kind == command.kind
-                       && ((command.kind == Command::Insert
-                            && last->position + last->text.size() == command.position)
-                           || (command.kind == Command::Remove
-                               && command.position + command.text.size() == last->position)
-                           || (command.kind == Command::Delete
-                               && command.position == last->position));
-    if (!joins) {
-        l.history.push_back(std::move(command));
-    } else if (command.kind == Command::Remove) {
-        last->position = command.position;
-        last->text.prepend(command.text);
-    } else {
-        last->text += command.text;
-    }
-    l.undoState = int(l.history.size());
+    if (!m_long || !m_long->textUntold)
+        return;
+    m_long->textUntold = false;
+    const QString whole = m_long->edit.text();
+    m_tellingText = true;
+    emit textEdited(whole);
+    m_tellingText = false;
+    tellText(whole);
+}
+
+void ScoreBox::tellText(const QString &text)
+{
+    m_tellingText = true;
+    emit textChanged(text);
+    m_tellingText = false;
 }
 
 void ScoreBox::moveTo(int position, bool select)
 {
-    LongEditing &l = *m_long;
-    position = std::clamp(position, 0, int(l.text.size()));
-    if (position != l.cursor)
-        l.separator = true;
-    l.cursor = position;
-    if (!select)
-        l.anchor = l.cursor;
+    m_long->edit.moveTo(position, select);
     changed();
 }
 
 void ScoreBox::selectRange(int anchor, int cursor)
 {
-    LongEditing &l = *m_long;
-    l.anchor = std::clamp(anchor, 0, int(l.text.size()));
-    l.cursor = std::clamp(cursor, 0, int(l.text.size()));
+    m_long->edit.select(anchor, cursor);
     changed();
 }
 
-// The line edit's undo: back through the history until the kind of command changes in a way
-// that ends a step.
+// The line edit's undo and redo, a step at a time.
 void ScoreBox::undo()
 {
     LongEditing &l = *m_long;
-    if (l.undoState == 0)
+    if (!l.edit.isUndoAvailable())
         return;
-    l.anchor = l.cursor;
-    while (l.undoState > 0) {
-        const Command &command = l.history[--l.undoState];
-        switch (command.kind) {
-        case Command::Insert:
-            changeText(command.position, command.text, QString(), command.position);
-            break;
-        case Command::SetSelection:
-            l.cursor = command.cursor;
-            l.anchor = anchorOf(command.cursor, command.selectionStart, command.selectionEnd);
-            break;
-        case Command::Remove:
-        case Command::RemoveSelection:
-        case Command::Delete:
-        case Command::DeleteSelection:
-            changeText(command.position, QString(), command.text,
-                       command.kind == Command::Delete ? command.position
-                       : command.kind == Command::DeleteSelection
-                           ? command.cursor
-                           : command.position + int(command.text.size()));
-            break;
-        case Command::Separator:
-            continue;
-        }
-        if (l.undoState > 0) {
-            const Command::Kind next = l.history[l.undoState - 1].kind;
-            if (next != command.kind && next < Command::RemoveSelection
-                && (command.kind < Command::RemoveSelection || next == Command::Separator))
-                break;
-        }
-    }
-    if (l.undoState == 0 && l.beganInPlain) {
+    l.edit.undo();
+    tellEditedText();
+    if (!l.edit.isUndoAvailable() && l.beganInPlain) {
         // Back to the line edit, which still holds the text, selection and history it had.
         const bool joins = l.joinsPlainTyping;
         const bool separated = l.separatedFromPlain;
-        std::vector<Command> redo = std::move(l.history);
+        TextEditing::History redo = l.edit.takeHistory();
         endLongEditing();
         if (joins) {
             m_undoingInPlain = true;
@@ -559,61 +396,24 @@ void ScoreBox::undo()
         changed();
 }
 
-// The line edit's redo: forward through the history until the kind of command changes in a
-// way that ends a step.
 void ScoreBox::redo()
 {
     if (!m_long) {
         // Redo from the line edit's text into the long one undone before.
-        std::vector<Command> history = std::move(m_redoIntoLong);
+        TextEditing::History history = std::move(m_redoIntoLong);
         m_redoIntoLong.clear();
         if (history.empty())
             return;
         const bool joins = m_redoJoinsPlainTyping;
         const bool separated = m_redoSeparatedFromPlain;
         beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
-        m_long->history = std::move(history);
+        m_long->edit.setUndoneHistory(std::move(history));
         m_long->joinsPlainTyping = joins;
         m_long->separatedFromPlain = separated;
     }
-    LongEditing &l = *m_long;
-    const int done = int(l.history.size());
-    if (l.undoState >= done)
+    if (!m_long->edit.isRedoAvailable())
         return;
-    l.anchor = l.cursor;
-    while (l.undoState < done) {
-        const Command &command = l.history[l.undoState++];
-        switch (command.kind) {
-        case Command::Insert:
-            changeText(command.position, QString(), command.text,
-                       command.position + int(command.text.size()));
-            break;
-        case Command::SetSelection:
-        case Command::Separator: {
-            // The line edit may have recorded a cursor one past the end of the text here (it
-            // counts the character being typed at the end), and puts it there; here it stays
-            // at the end.
-            const int size = int(l.text.size());
-            l.cursor = std::min(command.cursor, size);
-            l.anchor = std::min(
-                anchorOf(command.cursor, command.selectionStart, command.selectionEnd), size);
-            break;
-        }
-        case Command::Remove:
-        case Command::RemoveSelection:
-        case Command::Delete:
-        case Command::DeleteSelection:
-            changeText(command.position, command.text, QString(), command.position);
-            break;
-        }
-        if (l.undoState < done) {
-            const Command::Kind next = l.history[l.undoState].kind;
-            if (next != command.kind && command.kind < Command::RemoveSelection
-                && next != Command::Separator
-                && (next < Command::RemoveSelection || command.kind == Command::Separator))
-                break;
-        }
-    }
+    m_long->edit.redo();
     reportCursor();
     changed();
 }
@@ -622,15 +422,16 @@ void ScoreBox::redo()
 // before the long text's history: as they were when that history began.
 void ScoreBox::restoreCursorBeforeLong()
 {
-    const Command &first = m_redoIntoLong.front();
+    const TextEditing::Command &first = m_redoIntoLong.front();
     const int size = int(QLineEdit::text().size());
-    if (first.kind == Command::SetSelection && first.selectionStart < first.selectionEnd) {
+    if (first.kind == TextEditing::Command::SetSelection
+        && first.selectionStart < first.selectionEnd) {
         const int length = first.selectionEnd - first.selectionStart;
         if (first.cursor == first.selectionStart)
             setSelection(first.selectionEnd, -length);
         else
             setSelection(first.selectionStart, length);
-    } else if (first.kind == Command::Insert) {
+    } else if (first.kind == TextEditing::Command::Insert) {
         // The line edit counts the first character as typed already; within the text here.
         setCursorPosition(std::min(first.position + 1, size));
     }
@@ -638,17 +439,13 @@ void ScoreBox::restoreCursorBeforeLong()
 
 void ScoreBox::copyTo(QClipboard::Mode mode) const
 {
-    if (m_long->hasSelection()) {
-        QGuiApplication::clipboard()->setText(
-            m_long->text.mid(m_long->selectionStart(),
-                             m_long->selectionEnd() - m_long->selectionStart()),
-            mode);
-    }
+    if (m_long->edit.hasSelection())
+        QGuiApplication::clipboard()->setText(m_long->edit.selectedText(), mode);
 }
 
 void ScoreBox::cut()
 {
-    if (isReadOnly() || !m_long->hasSelection())
+    if (isReadOnly() || !m_long->edit.hasSelection())
         return;
     copyTo(QClipboard::Clipboard);
     deleteSelection();
@@ -656,90 +453,22 @@ void ScoreBox::cut()
 
 void ScoreBox::deleteSelection()
 {
-    if (m_long->hasSelection())
+    if (m_long->edit.hasSelection())
         replaceSelection(QString());
-}
-
-int ScoreBox::nextGrapheme(int position) const
-{
-    const QString &text = m_long->text;
-    for (int reach = 64;; reach *= 8) {
-        const auto [from, to] = wholeCharacters(text, position - 16, position + reach);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from,
-                                   to - from);
-        finder.setPosition(position - from);
-        const qsizetype next = finder.toNextBoundary();
-        // The stretch's end is a boundary only where the text ends.
-        if (next >= 0 && (from + next < to || to == text.size()))
-            return int(from + next);
-        if (to == text.size())
-            return to;
-    }
-}
-
-int ScoreBox::previousGrapheme(int position) const
-{
-    const QString &text = m_long->text;
-    for (int reach = 64;; reach *= 8) {
-        const auto [from, to] = wholeCharacters(text, position - reach, position + 16);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from,
-                                   to - from);
-        finder.setPosition(position - from);
-        const qsizetype previous = finder.toPreviousBoundary();
-        if (previous >= 0 && (from + previous > from || from == 0))
-            return int(from + previous);
-        if (from == 0)
-            return 0;
-    }
-}
-
-// Word moves as the line edit makes them: over a word (or a run of punctuation), then over
-// the blanks after it.
-int ScoreBox::nextWord(int position) const
-{
-    const QString &text = m_long->text;
-    const int end = int(text.size());
-    int p = position;
-    if (p < end && isWordSeparator(text.at(p))) {
-        while (p < end && isWordSeparator(text.at(p)))
-            ++p;
-    } else {
-        while (p < end && !isWordSpace(text.at(p)) && !isWordSeparator(text.at(p)))
-            ++p;
-    }
-    while (p < end && isWordSpace(text.at(p)))
-        ++p;
-    return p;
-}
-
-int ScoreBox::previousWord(int position) const
-{
-    const QString &text = m_long->text;
-    int p = position;
-    while (p > 0 && isWordSpace(text.at(p - 1)))
-        --p;
-    if (p > 0 && isWordSeparator(text.at(p - 1))) {
-        while (p > 0 && isWordSeparator(text.at(p - 1)))
-            --p;
-    } else {
-        while (p > 0 && !isWordSpace(text.at(p - 1)) && !isWordSeparator(text.at(p - 1)))
-            --p;
-    }
-    return p;
 }
 
 bool ScoreBox::handleLongKey(QKeyEvent *event)
 {
-    LongEditing &l = *m_long;
+    const TextEditing &edit = m_long->edit;
     const bool editable = !isReadOnly();
     const int forward = layoutDirection() == Qt::RightToLeft ? -1 : 1;
-    const auto step = [this](int position, int direction) {
-        return direction > 0 ? nextGrapheme(position) : previousGrapheme(position);
+    const auto step = [&edit](int position, int direction) {
+        return direction > 0 ? edit.nextGrapheme(position) : edit.previousGrapheme(position);
     };
-    const auto word = [this](int position, int direction) {
-        return direction > 0 ? nextWord(position) : previousWord(position);
+    const auto word = [&edit](int position, int direction) {
+        return direction > 0 ? edit.nextWord(position) : edit.previousWord(position);
     };
-    const int end = int(l.text.size());
+    const int end = int(edit.size());
 
     if (event->matches(QKeySequence::Undo)) {
         if (editable)
@@ -760,7 +489,7 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
         cut();
     } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
         if (editable) {
-            selectRange(l.cursor, end);
+            selectRange(edit.cursor(), end);
             copyTo(QClipboard::Clipboard);
             deleteSelection();
         }
@@ -777,42 +506,44 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
                || event->matches(QKeySequence::SelectEndOfBlock)) {
         moveTo(end, true);
     } else if (event->matches(QKeySequence::MoveToNextChar)) {
-        if (l.hasSelection() && !windowsKeys())
-            moveTo(forward > 0 ? l.selectionEnd() : l.selectionStart(), false);
+        if (edit.hasSelection() && !windowsKeys())
+            moveTo(forward > 0 ? edit.selectionEnd() : edit.selectionStart(), false);
         else
-            moveTo(step(l.cursor, forward), false);
+            moveTo(step(edit.cursor(), forward), false);
     } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
-        if (l.hasSelection() && !windowsKeys())
-            moveTo(forward > 0 ? l.selectionStart() : l.selectionEnd(), false);
+        if (edit.hasSelection() && !windowsKeys())
+            moveTo(forward > 0 ? edit.selectionStart() : edit.selectionEnd(), false);
         else
-            moveTo(step(l.cursor, -forward), false);
+            moveTo(step(edit.cursor(), -forward), false);
     } else if (event->matches(QKeySequence::SelectNextChar)) {
-        moveTo(step(l.cursor, forward), true);
+        moveTo(step(edit.cursor(), forward), true);
     } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-        moveTo(step(l.cursor, -forward), true);
+        moveTo(step(edit.cursor(), -forward), true);
     } else if (event->matches(QKeySequence::MoveToNextWord)) {
-        moveTo(word(l.cursor, forward), false);
+        moveTo(word(edit.cursor(), forward), false);
     } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
-        moveTo(word(l.cursor, -forward), false);
+        moveTo(word(edit.cursor(), -forward), false);
     } else if (event->matches(QKeySequence::SelectNextWord)) {
-        moveTo(word(l.cursor, forward), true);
+        moveTo(word(edit.cursor(), forward), true);
     } else if (event->matches(QKeySequence::SelectPreviousWord)) {
-        moveTo(word(l.cursor, -forward), true);
+        moveTo(word(edit.cursor(), -forward), true);
     } else if (event->matches(QKeySequence::Delete)) {
         if (editable) {
-            if (l.hasSelection())
+            if (edit.hasSelection())
                 deleteSelection();
             else
-                replace(l.cursor, nextGrapheme(l.cursor), QString(), Removal::Delete);
+                replace(edit.cursor(), edit.nextGrapheme(edit.cursor()), QString(),
+                        TextEditing::Removal::Delete);
         }
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
         if (editable) {
-            if (!l.hasSelection() || WordDeletesExtendSelection)
-                moveTo(nextWord(l.cursor), true);
+            if (!edit.hasSelection() || WordDeletesExtendSelection)
+                moveTo(edit.nextWord(edit.cursor()), true);
             // Qt 6.4's line edit then deletes as Delete does, whatever is selected: with the
             // move back onto the anchor, the character after the cursor.
-            if (WordDeletesExtendSelection && !l.hasSelection())
-                replace(l.cursor, nextGrapheme(l.cursor), QString(), Removal::Delete);
+            if (WordDeletesExtendSelection && !edit.hasSelection())
+                replace(edit.cursor(), edit.nextGrapheme(edit.cursor()), QString(),
+                        TextEditing::Removal::Delete);
             else
                 deleteSelection();
         }
@@ -820,8 +551,8 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
                || (event->key() == Qt::Key_Backspace
                    && event->modifiers().testFlag(Qt::ControlModifier))) {
         if (editable) {
-            if (!l.hasSelection() || WordDeletesExtendSelection)
-                moveTo(previousWord(l.cursor), true);
+            if (!edit.hasSelection() || WordDeletesExtendSelection)
+                moveTo(edit.previousWord(edit.cursor()), true);
             deleteSelection();
         }
     } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
@@ -833,14 +564,14 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
     } else if (event->key() == Qt::Key_Backspace) {
         // One character at a time, as the line edit does: a combining mark can go alone.
         if (editable) {
-            if (l.hasSelection()) {
+            if (edit.hasSelection()) {
                 deleteSelection();
-            } else if (l.cursor > 0) {
-                int from = l.cursor - 1;
-                if (from > 0 && l.text.at(from).isLowSurrogate()
-                    && l.text.at(from - 1).isHighSurrogate())
+            } else if (edit.cursor() > 0) {
+                int from = edit.cursor() - 1;
+                if (from > 0 && edit.text().at(from).isLowSurrogate()
+                    && edit.text().at(from - 1).isHighSurrogate())
                     --from;
-                replace(from, l.cursor, QString(), Removal::Backspace);
+                replace(from, edit.cursor(), QString(), TextEditing::Removal::Backspace);
             }
         }
     } else {
@@ -850,7 +581,7 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
         return true;
     }
     // Undo may have handed the text back to the line edit.
-    if (m_long && m_long->hasSelection() && QGuiApplication::clipboard()->supportsSelection())
+    if (m_long && m_long->edit.hasSelection() && QGuiApplication::clipboard()->supportsSelection())
         copyTo(QClipboard::Selection);
     return true;
 }
@@ -957,9 +688,9 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
     LongEditing &l = *m_long;
     if (!isReadOnly()) {
         if (event->replacementLength() > 0) {
-            const int from = std::clamp(l.cursor + event->replacementStart(), 0,
-                                        int(l.text.size()));
-            const int to = std::clamp(from + event->replacementLength(), from, int(l.text.size()));
+            const int from = std::clamp(l.edit.cursor() + event->replacementStart(), 0,
+                                        int(l.edit.size()));
+            const int to = std::clamp(from + event->replacementLength(), from, int(l.edit.size()));
             replace(from, to, event->commitString());
         } else if (!event->commitString().isEmpty()) {
             replaceSelection(event->commitString());
@@ -982,25 +713,25 @@ QVariant ScoreBox::inputMethodQuery(Qt::InputMethodQuery query) const
     if (!m_long)
         return QLineEdit::inputMethodQuery(query);
     const LongEditing &l = *m_long;
-    const auto [from, to] = wholeCharacters(l.text, l.cursor - SurroundingReach,
-                                            l.cursor + SurroundingReach);
+    const auto [from, to] = wholeCharacters(l.edit.text(), l.edit.cursor() - SurroundingReach,
+                                            l.edit.cursor() + SurroundingReach);
     switch (query) {
     case Qt::ImCursorRectangle:
-        return longCursorRect(l.cursor);
+        return longCursorRect(l.edit.cursor());
     case Qt::ImAnchorRectangle:
-        return longCursorRect(l.anchor);
+        return longCursorRect(l.edit.anchor());
     case Qt::ImSurroundingText:
-        return l.text.mid(from, to - from);
+        return l.edit.text().mid(from, to - from);
     case Qt::ImCursorPosition:
-        return l.cursor - from;
+        return l.edit.cursor() - from;
     case Qt::ImAnchorPosition:
-        return std::clamp(l.anchor, from, to) - from;
+        return std::clamp(l.edit.anchor(), from, to) - from;
     case Qt::ImCurrentSelection:
-        return l.text.mid(l.selectionStart(), l.selectionEnd() - l.selectionStart());
+        return l.edit.selectedText();
     case Qt::ImTextBeforeCursor:
-        return l.text.mid(from, l.cursor - from);
+        return l.edit.text().mid(from, l.edit.cursor() - from);
     case Qt::ImTextAfterCursor:
-        return l.text.mid(l.cursor, to - l.cursor);
+        return l.edit.text().mid(l.edit.cursor(), to - l.edit.cursor());
     case Qt::ImMaximumTextLength:
         return QVariant();
     default:
@@ -1030,7 +761,7 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (thirdClick) {
-        selectRange(0, int(m_long->text.size()));
+        selectRange(0, int(m_long->edit.size()));
     } else {
         moveTo(positionAt(event->position().toPoint().x()),
                event->modifiers().testFlag(Qt::ShiftModifier));
@@ -1071,7 +802,7 @@ void ScoreBox::mouseReleaseEvent(QMouseEvent *event)
         if (xSelection)
             copyTo(QClipboard::Selection);
     } else if (event->button() == Qt::MiddleButton && xSelection && !isReadOnly()) {
-        m_long->anchor = m_long->cursor;
+        m_long->edit.deselect();
         paste(QClipboard::Selection);
     }
     event->accept();
@@ -1090,17 +821,8 @@ void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     if (event->button() == Qt::LeftButton) {
-        // The word as the line edit takes it: from the word boundary before the character
-        // after the pointer to the next one, less the blanks after the word, but never less
-        // than up to the pointer.
-        const QString &text = m_long->text;
-        const int at = positionAt(event->position().toPoint().x());
-        const int next = std::min(at + 1, int(text.size()));
-        const int start = previousWord(next);
+        const auto [start, end] = m_long->edit.wordAt(positionAt(event->position().toPoint().x()));
         moveTo(start, false);
-        int end = nextWord(start);
-        while (end > at && text.at(end - 1).isSpace())
-            --end;
         moveTo(end, true);
         if (QGuiApplication::clipboard()->supportsSelection())
             copyTo(QClipboard::Selection);
@@ -1143,24 +865,25 @@ void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
             connect(action, &QAction::triggered, this, slot);
         };
         if (editable) {
-            add(withShortcut("&Undo", QKeySequence::Undo), l.undoState > 0, [this] { undo(); });
-            add(withShortcut("&Redo", QKeySequence::Redo), l.undoState < int(l.history.size()),
+            add(withShortcut("&Undo", QKeySequence::Undo), l.edit.isUndoAvailable(),
+                [this] { undo(); });
+            add(withShortcut("&Redo", QKeySequence::Redo), l.edit.isRedoAvailable(),
                 [this] { redo(); });
             menu->addSeparator();
-            add(withShortcut("Cu&t", QKeySequence::Cut), l.hasSelection(), [this] { cut(); });
+            add(withShortcut("Cu&t", QKeySequence::Cut), l.edit.hasSelection(), [this] { cut(); });
         }
-        add(withShortcut("&Copy", QKeySequence::Copy), l.hasSelection(),
+        add(withShortcut("&Copy", QKeySequence::Copy), l.edit.hasSelection(),
             [this] { copyTo(QClipboard::Clipboard); });
         if (editable) {
             add(withShortcut("&Paste", QKeySequence::Paste),
                 !QGuiApplication::clipboard()->text().isEmpty(),
                 [this] { paste(QClipboard::Clipboard); });
-            add(translated("Delete"), l.hasSelection(), [this] { deleteSelection(); });
+            add(translated("Delete"), l.edit.hasSelection(), [this] { deleteSelection(); });
         }
         menu->addSeparator();
         add(withShortcut("Select All", QKeySequence::SelectAll),
-            l.selectionStart() > 0 || l.selectionEnd() < l.text.size(),
-            [this] { selectRange(0, int(m_long->text.size())); });
+            l.edit.selectionStart() > 0 || l.edit.selectionEnd() < l.edit.size(),
+            [this] { selectRange(0, int(m_long->edit.size())); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -1225,8 +948,8 @@ void ScoreBox::focusInEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
          || reason == Qt::ShortcutFocusReason)
-        && !m_long->hasSelection())
-        selectRange(0, int(m_long->text.size()));
+        && !m_long->edit.hasSelection())
+        selectRange(0, int(m_long->edit.size()));
     restartBlinking();
     update();
 }
@@ -1243,7 +966,7 @@ void ScoreBox::focusOutEvent(QFocusEvent *event)
                            reason == Qt::PopupFocusReason ? reason : Qt::ActiveWindowFocusReason);
     QLineEdit::focusOutEvent(&underneath);
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        m_long->anchor = m_long->cursor;
+        m_long->edit.deselect();
     m_blink.stop();
     changed();
 }
@@ -1272,6 +995,7 @@ void ScoreBox::restartBlinking()
 
 void ScoreBox::changed()
 {
+    tellEditedText();
     ++m_long->revision;
     restartBlinking();
     update();
@@ -1292,11 +1016,12 @@ const QTextLayout &ScoreBox::visibleLayout() const
     LongEditing &l = *m_long;
     if (l.layoutRevision == l.revision)
         return l.layout;
-    const auto [from, to] = wholeCharacters(l.text, l.cursor - Reach, l.cursor + Reach);
+    const auto [from, to] = wholeCharacters(l.edit.text(), l.edit.cursor() - Reach,
+                                            l.edit.cursor() + Reach);
     l.layoutStart = from;
     l.layoutEnd = to;
-    QString shown = l.text.mid(from, to - from);
-    shown.insert(l.cursor - from, l.preedit);
+    QString shown = l.edit.text().mid(from, to - from);
+    shown.insert(l.edit.cursor() - from, l.preedit);
     blankControlCharacters(shown);
     // Kept shaped between paints, as the line edit keeps its own: drawing makes a soft hyphen
     // at the end visible, and the cursor then goes after it.
@@ -1312,7 +1037,7 @@ const QTextLayout &ScoreBox::visibleLayout() const
     QList<QTextLayout::FormatRange> formats;
     if (!l.preedit.isEmpty()) {
         QTextLayout::FormatRange preedit;
-        preedit.start = l.cursor - from;
+        preedit.start = l.edit.cursor() - from;
         preedit.length = int(l.preedit.size());
         preedit.format.setFontUnderline(true);
         formats << preedit;
@@ -1328,7 +1053,8 @@ const QTextLayout &ScoreBox::visibleLayout() const
 qreal ScoreBox::cursorX() const
 {
     const QTextLayout &layout = visibleLayout();
-    return layout.lineAt(0).cursorToX(m_long->layoutIndex(m_long->cursor) + m_long->preeditCursor);
+    return layout.lineAt(0).cursorToX(m_long->layoutIndex(m_long->edit.cursor())
+                                      + m_long->preeditCursor);
 }
 
 // Before the text changes at `from`: the text before it stays where it is on the screen.
@@ -1338,7 +1064,7 @@ void ScoreBox::keepPlaceOf(int from)
     // What the change inserts may join the character before it into one cluster (a joiner, an
     // accent), which moves the places within that character: the text before it stays.
     if (from > 0)
-        from = previousGrapheme(from);
+        from = m_long->edit.previousGrapheme(from);
     if (l.scrollPosition < 0 || l.scrollPosition <= from)
         return;
     const QTextLayout &layout = visibleLayout();
@@ -1358,7 +1084,7 @@ QRect ScoreBox::longCursorRect(int position) const
     scrollToCursor();
     const LongEditing &l = *m_long;
     const QTextLine line = visibleLayout().lineAt(0);
-    const int index = l.layoutIndex(position) + (position == l.cursor ? l.preeditCursor : 0);
+    const int index = l.layoutIndex(position) + (position == l.edit.cursor() ? l.preeditCursor : 0);
     const int x = qRound(textArea().left() + l.offset + line.cursorToX(index));
     // The line edit's answer is a few pixels either side of the cursor, as tall as the line;
     // its vertical place and its width are the line edit's own, whatever its text.
@@ -1377,14 +1103,14 @@ void ScoreBox::scrollToCursor(bool painting) const
     const QTextLine line = visibleLayout().lineAt(0);
     const qreal width = textArea().width();
     const bool atStart = l.layoutStart == 0;
-    const bool atEnd = l.layoutEnd == l.text.size();
+    const bool atEnd = l.layoutEnd == l.edit.size();
     // From the start of the text the line edit's positions are whole pixels.
     const auto whole = [atStart](qreal x) { return atStart ? std::round(x) : x; };
     const qreal cursor = whole(cursorX());
     qreal offset = 0;
     if (l.scrollPosition >= l.layoutStart && l.scrollPosition <= l.layoutEnd)
         offset = l.scrollX - line.cursorToX(l.layoutIndex(l.scrollPosition));
-    else if (l.scrollPosition < 0 || l.cursor >= l.scrollPosition)
+    else if (l.scrollPosition < 0 || l.edit.cursor() >= l.scrollPosition)
         offset = width - 1 - cursor; // out of sight to the right, or a new text: at the edge
     else
         offset = -cursor;
@@ -1406,8 +1132,8 @@ void ScoreBox::scrollToCursor(bool painting) const
     // The next paint places the text again from where this one drew it, as the line edit's
     // does (which is not always where the last placing put it).
     if (painting) {
-        l.scrollPosition = l.cursor;
-        l.scrollX = line.cursorToX(l.layoutIndex(l.cursor) + l.preeditCursor) + offset;
+        l.scrollPosition = l.edit.cursor();
+        l.scrollX = line.cursorToX(l.layoutIndex(l.edit.cursor()) + l.preeditCursor) + offset;
     }
 }
 
@@ -1453,10 +1179,10 @@ void ScoreBox::paintEvent(QPaintEvent *event)
     const QPointF origin(area.left() + m_long->offset, top);
     painter.setPen(palette().text().color());
     QList<QTextLayout::FormatRange> selections;
-    if (m_long->hasSelection()) {
+    if (m_long->edit.hasSelection()) {
         QTextLayout::FormatRange selection;
-        selection.start = m_long->layoutIndex(m_long->selectionStart());
-        selection.length = m_long->layoutIndex(m_long->selectionEnd()) - selection.start;
+        selection.start = m_long->layoutIndex(m_long->edit.selectionStart());
+        selection.length = m_long->layoutIndex(m_long->edit.selectionEnd()) - selection.start;
         selection.format.setBackground(palette().brush(QPalette::Highlight));
         selection.format.setForeground(palette().brush(QPalette::HighlightedText));
         selections << selection;
@@ -1465,18 +1191,19 @@ void ScoreBox::paintEvent(QPaintEvent *event)
     if (hasFocus() && m_blinkOn && !isReadOnly()) {
         const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
         layout.drawCursor(&painter, origin,
-                          m_long->layoutIndex(m_long->cursor) + m_long->preeditCursor, width);
+                          m_long->layoutIndex(m_long->edit.cursor()) + m_long->preeditCursor,
+                          width);
     }
 }
 
 int ScoreBox::cursorInText() const
 {
-    return m_long ? m_long->cursor : cursorPosition();
+    return m_long ? m_long->edit.cursor() : cursorPosition();
 }
 
 int ScoreBox::anchorInText() const
 {
-    return m_long ? m_long->anchor : plainAnchor();
+    return m_long ? m_long->edit.anchor() : plainAnchor();
 }
 
 void ScoreBox::setCursorAndAnchor(int cursor, int anchor)

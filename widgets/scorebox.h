@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTextLayout>
 
+#include "textediting.h"
+
 #include <memory>
 #include <vector>
 
@@ -28,10 +30,15 @@ namespace peerwise {
 //
 // Alt with a key never types into the box: it is an access key of the window's buttons.
 //
-// text() and setText() hide QLineEdit's: through a QLineEdit pointer, a long text is not seen.
-class ScoreBox : public QLineEdit
+// The whole text is what text(), the `text` property, textChanged and textEdited give, in both
+// modes. Only QLineEdit::text(), which is not virtual, called through a QLineEdit pointer, gives
+// the line edit's own text underneath a long one: the program never reads the box that way.
+class ScoreBox : public QLineEdit, private TextEditing::Observer
 {
     Q_OBJECT
+    // The line edit's property, reading the whole text. (The toolkit cannot name an inherited
+    // signal with arguments as its notifier; textChanged still tells every change.)
+    Q_PROPERTY(QString text READ text WRITE setText USER true)
 
 public:
     // Longer texts are edited by the box itself. The toolkit's line edit answers in a few
@@ -56,6 +63,17 @@ public:
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // The text's editing state in either mode, as assistive technology reads and edits it
+    // (ScoreBoxAccessible): the cursor and the selection's anchor in the whole text.
+    int cursorInText() const;
+    int anchorInText() const;
+    void setCursorAndAnchor(int cursor, int anchor);
+    // One undoable edit of [from, to), as a paste over that stretch would make it.
+    void replaceRange(int from, int to, const QString &inserted);
+    // In widget coordinates; empty for a character far out of sight.
+    QRect characterRect(int position);
+    int positionAtPoint(QPoint point);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -73,12 +91,7 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    friend class ScoreBoxAccessible;
     struct LongEditing;
-    struct Command;
-    // How a stretch of text goes: as a selection goes, or by Backspace or Delete, which the
-    // undo history keeps apart.
-    enum class Removal { Selection, Backspace, Delete };
     // Where assistive technology was last told the cursor and the selection's anchor are.
     struct Reported
     {
@@ -97,10 +110,14 @@ private:
 
     // Long mode.
     void replaceSelection(const QString &inserted);
-    void replace(int from, int to, const QString &inserted, Removal removal = Removal::Selection);
-    // Records a command as the line edit would, with its cursor and selection at that moment.
-    void addCommand(Command command, int cursor, int selectionStart, int selectionEnd);
-    void changeText(int position, const QString &removed, const QString &inserted, int cursor);
+    void replace(int from, int to, const QString &inserted,
+                 TextEditing::Removal removal = TextEditing::Removal::Selection);
+    void textAboutToChange(int position) override;
+    void textReplaced(int position, const QString &removed, const QString &inserted) override;
+    // textEdited and textChanged with the whole text, after an edit of the long text.
+    void tellEditedText();
+    // textChanged with the whole text, from the box itself.
+    void tellText(const QString &text);
     void moveTo(int position, bool select);
     void selectRange(int anchor, int cursor);
     void undo();
@@ -111,10 +128,6 @@ private:
     void cut();
     void deleteSelection();
     bool handleLongKey(QKeyEvent *event);
-    int nextGrapheme(int position) const;
-    int previousGrapheme(int position) const;
-    int nextWord(int position) const;
-    int previousWord(int position) const;
     QRect textArea() const;
     // The visible stretch around the cursor, laid out; kept until the text or cursor moves.
     const QTextLayout &visibleLayout() const;
@@ -128,16 +141,6 @@ private:
     void changed();
     void restartBlinking();
 
-    // Both modes, for the accessible interface.
-    int cursorInText() const;
-    int anchorInText() const;
-    void setCursorAndAnchor(int cursor, int anchor);
-    // One undoable edit of [from, to), as a paste over that stretch would make it.
-    void replaceRange(int from, int to, const QString &inserted);
-    // In widget coordinates; empty for a character far out of sight.
-    QRect characterRect(int position);
-    int positionAtPoint(QPoint point);
-
     // What the line edit reports of its own editing, reported by the box for its long text.
     void reportTextChange(int position, const QString &removed, const QString &inserted);
     void reportCursor();
@@ -146,7 +149,7 @@ private:
     std::unique_ptr<LongEditing> m_long;
     Reported m_reported;
     // Undo steps that were undone back into plain editing, kept while the plain text stands.
-    std::vector<Command> m_redoIntoLong;
+    TextEditing::History m_redoIntoLong;
     // Whether the first of those went on with the line edit's own typing (see LongEditing).
     bool m_redoJoinsPlainTyping = false;
     bool m_redoSeparatedFromPlain = false;
@@ -159,6 +162,8 @@ private:
     bool m_blinkOn = true;
     bool m_selecting = false;
     bool m_undoingInPlain = false;
+    // The box itself emits the line edit's textChanged.
+    bool m_tellingText = false;
     // Undoing a long text back into the line edit left a new undo step begun, as the line
     // edit's own history would have it, which the line edit cannot be told of: until the
     // cursor moves or the text changes, typed text goes into a long-mode step of its own.

@@ -224,14 +224,17 @@ QString EditState::describe() const
     const auto rect = [](QRect r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
+    const auto told = [](const std::optional<QString> &text) {
+        return text ? QStringLiteral("\"%1\"").arg(written(*text)) : QStringLiteral("nothing");
+    };
     return QStringLiteral("\"%1\" cursor %2%3 selection %4-%5; cursor at %6, anchor at %7; "
-                          "menu: %8")
+                          "menu: %8; edited: %9, changed: %10")
         .arg(written(text))
         .arg(cursor)
         .arg(cursorPastTheEnd ? QStringLiteral(" (past the end)") : QString())
         .arg(selectionStart)
         .arg(selectionEnd)
-        .arg(rect(cursorRect), rect(anchorRect), menu);
+        .arg(rect(cursorRect), rect(anchorRect), menu, told(edited), told(changed));
 }
 
 EditState stateOf(QLineEdit *edit)
@@ -256,7 +259,8 @@ bool same(const EditState &box, const EditState &lineEdit)
     return box.text == lineEdit.text && box.cursor == lineEdit.cursor
            && box.selectionStart == lineEdit.selectionStart
            && box.selectionEnd == lineEdit.selectionEnd && near(box.cursorRect, lineEdit.cursorRect)
-           && near(box.anchorRect, lineEdit.anchorRect) && box.menu == lineEdit.menu;
+           && near(box.anchorRect, lineEdit.anchorRect) && box.menu == lineEdit.menu
+           && box.edited == lineEdit.edited && box.changed == lineEdit.changed;
 }
 
 namespace {
@@ -303,11 +307,24 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
     QGuiApplication::clipboard()->setText(QStringLiteral("b7 "));
     edit->setFocus();
     auto *box = qobject_cast<ScoreBox *>(edit);
+    std::optional<QString> edited;
+    std::optional<QString> changed;
+    const QMetaObject::Connection editing = QObject::connect(
+        edit, &QLineEdit::textEdited, edit, [&edited](const QString &text) { edited = text; });
+    const QMetaObject::Connection changing = QObject::connect(
+        edit, &QLineEdit::textChanged, edit, [&changed](const QString &text) { changed = text; });
     for (const Step &step : steps) {
+        edited.reset();
+        changed.reset();
         play(edit, step);
         const QRect before = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         states.push_back(stateOf(edit));
+        states.back().edited = edited;
+        states.back().changed = changed;
         QString note;
+        // Whatever reads the line edit's text property gets the whole text.
+        if (edit->property("text").toString() != states.back().text)
+            note = QStringLiteral("the box's text property is another text");
         if (states.back().cursorPastTheEnd)
             note = QStringLiteral("the box's cursor is past the end of its text");
         if (states.back().selectionAstray())
@@ -322,6 +339,8 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
         if (notes)
             notes->push_back(note);
     }
+    QObject::disconnect(editing);
+    QObject::disconnect(changing);
     return states;
 }
 

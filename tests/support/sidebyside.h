@@ -16,6 +16,7 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace peerwise::testing {
@@ -65,6 +66,9 @@ struct EditState
     QRect anchorRect;
     // Undo and Redo in the context menu, offered or greyed.
     QString menu;
+    // What textEdited and textChanged told during the step: the last text each gave, if any.
+    std::optional<QString> edited;
+    std::optional<QString> changed;
 
     QString describe() const;
 };
