@@ -798,6 +798,12 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:ab|paste:cdefg|keys:Ctrl+Z|input-method:x|keys:Ctrl+Z|keys:Ctrl+Z", 4);
     row("a drag across a scrolled text, with no paint between the press and the move",
         "paste:aaaaaaaaaaaaa.a|drag:0-21|drag:90-30", 1);
+    // Not found by the random runs, which play no drags from elsewhere: a text dragged from
+    // another program moves the cursor as it hovers, and lands there.
+    row("a text from elsewhere hovering, then dropped, with the focus away",
+        "paste:alpha beta gamma|keys:Shift+Left|focus-away|hover:30|hover:60|leave|hover:20"
+        "|drop:20|keys:Ctrl+Z",
+        2);
 }
 
 // The box, long from a few characters on, and a stock line edit beside it, given the same
@@ -835,6 +841,13 @@ void TestScoreBox::longTextIsDrawnAsTheLineEdit_data()
     row("an emoji and an accent", "paste:a\\ud83d\\ude00e\\u0301 b|keys:Left|keys:Left");
     // Drawn, a soft hyphen at the end shows, and the cursor goes after it.
     row("a soft hyphen at the end", "paste:ab\\u00ad|keys:Left|keys:End");
+    // The cursor shows where a text dragged from another program would land, even with the
+    // focus elsewhere, until the drag leaves or drops.
+    row("the drop marker", "paste:alpha beta 123 alpha beta|focus-away|hover:40");
+    row("the drop marker gone as the drag leaves",
+        "paste:alpha beta 123 alpha beta|focus-away|hover:40|leave");
+    row("the drop marker gone after the drop",
+        "paste:alpha beta 123 alpha beta|focus-away|hover:40|drop:40");
 }
 
 // What the box draws, long from two characters on, is what a stock line edit beside it draws

@@ -908,12 +908,25 @@ void ScoreBox::dragMoveEvent(QDragMoveEvent *event)
     if (!isReadOnly() && event->mimeData()->hasText()) {
         event->acceptProposedAction();
         moveTo(positionAt(event->position().toPoint().x()), false);
+        // The cursor shows where the text would land, focus or not, as the line edit's does.
+        m_dropMarker = true;
     }
+}
+
+void ScoreBox::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::dragLeaveEvent(event);
+        return;
+    }
+    m_dropMarker = false;
+    update();
 }
 
 void ScoreBox::dropEvent(QDropEvent *event)
 {
     m_plainTypingEnd = -1;
+    m_dropMarker = false;
     const QString dropped = event->mimeData()->text();
     if (isReadOnly() || dropped.isNull()) {
         if (!m_long)
@@ -1188,7 +1201,7 @@ void ScoreBox::paintEvent(QPaintEvent *event)
         selections << selection;
     }
     layout.draw(&painter, origin, selections);
-    if (hasFocus() && m_blinkOn && !isReadOnly()) {
+    if (((hasFocus() && m_blinkOn) || m_dropMarker) && !isReadOnly()) {
         const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
         layout.drawCursor(&painter, origin,
                           m_long->layoutIndex(m_long->edit.cursor()) + m_long->preeditCursor,

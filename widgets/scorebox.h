@@ -84,6 +84,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -160,6 +161,8 @@ private:
     QBasicTimer m_tripleClick;
     QPoint m_tripleClickPoint;
     bool m_blinkOn = true;
+    // A text dragged over the long text: its cursor shows where it would land.
+    bool m_dropMarker = false;
     bool m_selecting = false;
     bool m_undoingInPlain = false;
     // The box itself emits the line edit's textChanged.

@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QStringList>
 #include <QTest>
 
@@ -68,6 +70,17 @@ bool near(QRect a, QRect b)
     return std::abs(a.x() - b.x()) <= 1 && a.y() == b.y() && a.size() == b.size();
 }
 
+// What a drag from another program carries.
+const QMimeData &draggedText()
+{
+    static QMimeData *const text = [] {
+        auto *data = new QMimeData;
+        data->setText(QStringLiteral("dd"));
+        return data;
+    }();
+    return *text;
+}
+
 QString undoAndRedo(QLineEdit *edit)
 {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
@@ -110,6 +123,14 @@ QString Step::describe() const
         return QStringLiteral("input-method:") + written(text);
     case Preedit:
         return QStringLiteral("preedit-then-commit:") + written(text);
+    case FocusAway:
+        return QStringLiteral("focus-away");
+    case Hover:
+        return QStringLiteral("hover:%1").arg(x);
+    case Leave:
+        return QStringLiteral("leave");
+    case Drop:
+        return QStringLiteral("drop:%1").arg(x);
     }
     return {};
 }
@@ -148,9 +169,17 @@ std::vector<Step> parseSteps(const QString &writtenSteps)
             step.x = argument.left(dash).toInt(&ok);
             step.x2 = argument.mid(dash + 1).toInt(&ok2);
             ok = ok && ok2 && dash > 0;
+        } else if (kind == QStringLiteral("focus-away")) {
+            step.kind = Step::FocusAway;
+        } else if (kind == QStringLiteral("leave")) {
+            step.kind = Step::Leave;
         } else {
             step.x = argument.toInt(&ok);
-            if (kind == QStringLiteral("click"))
+            if (kind == QStringLiteral("hover"))
+                step.kind = Step::Hover;
+            else if (kind == QStringLiteral("drop"))
+                step.kind = Step::Drop;
+            else if (kind == QStringLiteral("click"))
                 step.kind = Step::Click;
             else if (kind == QStringLiteral("shift-click"))
                 step.kind = Step::ShiftClick;
@@ -214,6 +243,29 @@ void play(QLineEdit *edit, const Step &step)
         QInputMethodEvent commit;
         commit.setCommitString(step.text);
         QApplication::sendEvent(edit, &commit);
+        break;
+    }
+    case Step::FocusAway:
+        edit->clearFocus();
+        break;
+    case Step::Hover: {
+        QDragEnterEvent enter(QPoint(step.x, y), Qt::CopyAction, &draggedText(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(QPoint(step.x, y), Qt::CopyAction, &draggedText(), Qt::LeftButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        break;
+    }
+    case Step::Leave: {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(edit, &leave);
+        break;
+    }
+    case Step::Drop: {
+        QDropEvent drop(QPointF(step.x, y), Qt::CopyAction, &draggedText(), Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
         break;
     }
     }

@@ -6,8 +6,10 @@
 // tests play the sequences it and the table found, written as the target reports them:
 //
 //   type:a|keys:Ctrl+Z|paste:b7|click:10|shift-click:20|double-click:30|drag:40-5
-//   |input-method:ab|preedit-then-commit:ab
+//   |input-method:ab|preedit-then-commit:ab|focus-away|hover:30|leave|drop:30
 //
+// (focus-away: the focus leaves for nowhere; hover, leave and drop: a text "dd" dragged from
+// another program held over the box at x, taken away again, or dropped at x)
 // (texts with \uXXXX for any character but printable ASCII; keys as QKeySequence writes them).
 
 #include <QKeyCombination>
@@ -26,7 +28,21 @@ inline constexpr QSize SideBySideSize(97, 25);
 
 struct Step
 {
-    enum Kind { Type, Press, Paste, Click, ShiftClick, DoubleClick, Drag, InputMethod, Preedit };
+    enum Kind {
+        Type,
+        Press,
+        Paste,
+        Click,
+        ShiftClick,
+        DoubleClick,
+        Drag,
+        InputMethod,
+        Preedit,
+        FocusAway,
+        Hover,
+        Leave,
+        Drop
+    };
     Kind kind = Type;
     QString text;
     QKeyCombination key;
