@@ -798,6 +798,29 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:ab|paste:cdefg|keys:Ctrl+Z|input-method:x|keys:Ctrl+Z|keys:Ctrl+Z", 4);
     row("a drag across a scrolled text, with no paint between the press and the move",
         "paste:aaaaaaaaaaaaa.a|drag:0-21|drag:90-30", 1);
+    // Right-to-left text: its direction is the text's own (the box's is left to right), so it
+    // is aligned right while it fits, the arrows go by it, and it scrolls from its left end.
+    row("a Hebrew word: aligned right, Right moves back",
+        "paste:\\u05e9\\u05dc\\u05d5\\u05dd|keys:Home|keys:Right|keys:Right|keys:Shift+Left", 2);
+    row("a long Hebrew text: scrolled from its left end, words by Ctrl with the arrows",
+        "paste:\\u05e9\\u05dc\\u05d5\\u05dd \\u05e9\\u05dc\\u05d5\\u05dd \\u05e9\\u05dc"
+        "\\u05d5\\u05dd \\u05e9\\u05dc\\u05d5\\u05dd|keys:Left|keys:Left|keys:Home"
+        "|keys:Ctrl+Left|type:\\u05d0|click:30|double-click:60|keys:End|keys:Backspace",
+        2);
+    row("Hebrew with digits and Latin letters, edited in the middle",
+        "paste:\\u05e9\\u05dc\\u05d5\\u05dd 123 abc \\u05d0\\u05d1 4|keys:Home|keys:Left"
+        "|keys:Left|type:z|keys:Ctrl+Left|keys:Delete|drag:80-5|keys:Ctrl+Z",
+        2);
+    row("a first Hebrew letter turns a text right to left",
+        "paste:12 34 56 78 90 12 34|keys:Home|type:\\u05d0|keys:Left|keys:End|keys:Ctrl+Z", 2);
+    row("a preedit at the end of a right-to-left text, left to right itself: the text stays",
+        "paste:\\u20ac   \\u200f                \\u00bb\\u00bb\\u00bb        \\u00bb\\u00bb"
+        "\\u00bb\\u00bb\\u00bb\\u00bb\\u00bb\\u00bb\\u00bb|preedit-then-commit:aaa",
+        3);
+    row("a paste making a right-to-left text long: it goes on from where the line edit placed it",
+        "type:\\u05d0|type:a|type:\\u05d0|type:.|type:a|keys:Left|paste:bbbbbbbbbb", 8);
+    row("a third click selects all again: typing after it is a step of its own",
+        "double-click:11|type:\\u0301|drag:11-48|drag:50-30|type:\\ue000|keys:Ctrl+Z", 1);
     // Not found by the random runs, which play no drags from elsewhere: a text dragged from
     // another program moves the cursor as it hovers, and lands there.
     row("a text from elsewhere hovering, then dropped, with the focus away",
@@ -841,6 +864,11 @@ void TestScoreBox::longTextIsDrawnAsTheLineEdit_data()
     row("an emoji and an accent", "paste:a\\ud83d\\ude00e\\u0301 b|keys:Left|keys:Left");
     // Drawn, a soft hyphen at the end shows, and the cursor goes after it.
     row("a soft hyphen at the end", "paste:ab\\u00ad|keys:Left|keys:End");
+    row("right to left, fitting", "paste:\\u05e9\\u05dc\\u05d5\\u05dd|keys:Home|keys:Right");
+    row("right to left, scrolled",
+        "paste:\\u05e9\\u05dc\\u05d5\\u05dd \\u05e9\\u05dc\\u05d5\\u05dd \\u05e9\\u05dc"
+        "\\u05d5\\u05dd \\u05e9\\u05dc\\u05d5\\u05dd 123|keys:Left|keys:Shift+Left|keys:Home"
+        "|keys:Left");
     // The cursor shows where a text dragged from another program would land, even with the
     // focus elsewhere, until the drag leaves or drops.
     row("the drop marker", "paste:alpha beta 123 alpha beta|focus-away|hover:40");

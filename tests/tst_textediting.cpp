@@ -112,9 +112,9 @@ public:
     explicit Recorder(const TextEditing &edit) : m_edit(edit) {}
     QStringList told;
 
-    void textAboutToChange(int position) override
+    void textAboutToChange(int position, int end) override
     {
-        told << QStringLiteral("before %1 in \"%2\"").arg(position).arg(m_edit.text());
+        told << QStringLiteral("before %1-%2 in \"%3\"").arg(position).arg(end).arg(m_edit.text());
     }
     void textReplaced(int position, const QString &removed, const QString &inserted) override
     {
@@ -164,6 +164,7 @@ private slots:
     void undoStepsAreTheLineEdits();
     void changesAreToldBeforeAndAfter();
     void historyCanBeTakenAndRedone();
+    void directionFollowsTheText();
     void positionsAreClamped();
 };
 
@@ -298,11 +299,11 @@ void TestTextEditing::changesAreToldBeforeAndAfter()
     edit.undo();
     edit.moveTo(0, false);
     const QStringList expected{
-        QStringLiteral("before 1 in \"abcd\""),
+        QStringLiteral("before 1-3 in \"abcd\""),
         QStringLiteral("at 1 \"bc\" became \"X\", cursor 2"),
-        QStringLiteral("before 1 in \"aXd\""),
+        QStringLiteral("before 1-2 in \"aXd\""),
         QStringLiteral("at 1 \"X\" became \"\", cursor 1"),
-        QStringLiteral("before 1 in \"ad\""),
+        QStringLiteral("before 1-1 in \"ad\""),
         QStringLiteral("at 1 \"\" became \"bc\", cursor 1"),
     };
     QCOMPARE(recorder.told, expected);
@@ -325,6 +326,24 @@ void TestTextEditing::historyCanBeTakenAndRedone()
     play(again, QStringLiteral("r"));
     QCOMPARE(shown(again), QStringLiteral("abPP3|"));
     QVERIFY(!again.isRedoAvailable());
+}
+
+void TestTextEditing::directionFollowsTheText()
+{
+    // The first strong character decides, as it decides the line edit's; found again after
+    // every change, undone ones too.
+    TextEditing edit(QStringLiteral("12 (x)"), 0, 0);
+    QVERIFY(!edit.isRightToLeft());
+    edit.replace(0, 0, QStringLiteral("\u05d0"));
+    QVERIFY(edit.isRightToLeft());
+    edit.undo();
+    QVERIFY(!edit.isRightToLeft());
+    edit.replace(3, 4, QString());
+    edit.replace(0, 0, QStringLiteral("\u2067\u05d0\u2069")); // isolated: it does not count
+    QCOMPARE(edit.text(), QStringLiteral("\u2067\u05d0\u206912 x)"));
+    QVERIFY(!edit.isRightToLeft());
+    QVERIFY(TextEditing(QStringLiteral("\u0628 a")).isRightToLeft());
+    QVERIFY(!TextEditing().isRightToLeft());
 }
 
 void TestTextEditing::positionsAreClamped()

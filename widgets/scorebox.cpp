@@ -146,6 +146,10 @@ struct ScoreBox::LongEditing
     // start at different places, so the place is kept by a position, not by an offset.
     int scrollPosition = -1;
     qreal scrollX = 0;
+    // scrollPosition when the place kept is the whole text's left edge, at scrollX.
+    static constexpr int LeftEdge = -2;
+    // The kept place is after the text being changed, so its position moves with the change.
+    bool keptAfterChange = false;
     // The offset of the laid-out stretch's start from the text area's left edge, when last
     // placed.
     qreal offset = 0;
@@ -197,6 +201,9 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
         m_plainTypingEnd = -1;
         m_plainSeparatorPending = false;
     });
+    // So does a selection made (selecting all, as a third click does, moves the cursor from the
+    // start, if only back to where it was).
+    connect(this, &QLineEdit::selectionChanged, this, [this] { m_plainTypingEnd = -1; });
 }
 
 ScoreBox::~ScoreBox() = default;
@@ -263,9 +270,17 @@ void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
     m_plainTypingEnd = -1;
     // What the line edit last reported.
     m_reported = {cursorPosition(), plainAnchor()};
+    // The line edit's cursor where it last drew it (its answer is a few pixels either side):
+    // the long text goes on from where the line edit placed its text.
+    const int drawnCursor = cursorRect().x() + 5 - textArea().left();
+    const int plainCursor = cursorPosition();
     m_long = std::make_unique<LongEditing>(text, cursor, anchor);
     m_long->edit.setObserver(this);
     m_long->beganInPlain = true;
+    if (plainCursor <= text.size()) {
+        m_long->scrollPosition = plainCursor;
+        m_long->scrollX = drawnCursor;
+    }
 }
 
 void ScoreBox::endLongEditing()
@@ -318,16 +333,21 @@ void ScoreBox::replace(int from, int to, const QString &inserted, TextEditing::R
 
 // Before a change of the long text, by an edit, an undo or a redo: the text before it stays
 // where it is on the screen.
-void ScoreBox::textAboutToChange(int position)
+void ScoreBox::textAboutToChange(int position, int end)
 {
-    keepPlaceOf(position);
+    keepPlaceOf(position, end);
 }
 
 // And after it: assistive technology is told.
 void ScoreBox::textReplaced(int position, const QString &removed, const QString &inserted)
 {
-    ++m_long->revision;
-    m_long->textUntold = true;
+    LongEditing &l = *m_long;
+    // A place kept after the change is as far from the text's end as it was.
+    if (l.keptAfterChange && l.scrollPosition >= 0)
+        l.scrollPosition += int(inserted.size()) - int(removed.size());
+    l.keptAfterChange = false;
+    ++l.revision;
+    l.textUntold = true;
     reportTextChange(position, removed, inserted);
 }
 
@@ -461,7 +481,8 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
 {
     const TextEditing &edit = m_long->edit;
     const bool editable = !isReadOnly();
-    const int forward = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    // The arrows go by the text's direction, as the line edit's do, whatever the box's own.
+    const int forward = edit.isRightToLeft() ? -1 : 1;
     const auto step = [&edit](int position, int direction) {
         return direction > 0 ? edit.nextGrapheme(position) : edit.previousGrapheme(position);
     };
@@ -1041,8 +1062,9 @@ const QTextLayout &ScoreBox::visibleLayout() const
     l.layout.setCacheEnabled(true);
     l.layout.setText(shown);
     l.layout.setFont(font());
+    // In the whole text's direction, which the stretch's own first letters may not have.
     QTextOption option;
-    option.setTextDirection(layoutDirection());
+    option.setTextDirection(l.edit.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     l.layout.setTextOption(option);
     // The preedit is part of the layout's formats, as in the line edit; the selection is only
@@ -1070,25 +1092,59 @@ qreal ScoreBox::cursorX() const
                                       + m_long->preeditCursor);
 }
 
-// Before the text changes at `from`: the text before it stays where it is on the screen.
-void ScoreBox::keepPlaceOf(int from)
+// Before [from, to) of the text changes: the line edit keeps the text's left end where it is
+// on the screen, and so the text before the change stays in place when it reads left to right,
+// the text after it when it reads right to left.
+void ScoreBox::keepPlaceOf(int from, int to)
 {
     LongEditing &l = *m_long;
-    // What the change inserts may join the character before it into one cluster (a joiner, an
-    // accent), which moves the places within that character: the text before it stays.
-    if (from > 0)
-        from = m_long->edit.previousGrapheme(from);
-    if (l.scrollPosition < 0 || l.scrollPosition <= from)
+    l.keptAfterChange = false;
+    qreal offset = 0;
+    if (!keptOffset(&offset))
         return;
-    const QTextLayout &layout = visibleLayout();
-    if (from < l.layoutStart || l.scrollPosition > l.layoutEnd) {
+    // Where the stretch laid out holds that edge, it is kept itself, whatever the change does
+    // to the text's direction.
+    if (l.edit.isRightToLeft() ? l.layoutEnd == l.edit.size() : l.layoutStart == 0) {
+        l.scrollPosition = LongEditing::LeftEdge;
+        l.scrollX = offset;
+        return;
+    }
+    int kept = to;
+    if (l.edit.isRightToLeft()) {
+        l.keptAfterChange = true;
+        if (l.scrollPosition >= to)
+            return;
+    } else {
+        // What the change inserts may join the character before it into one cluster (a joiner,
+        // an accent), which moves the places within that character: the text before it stays.
+        kept = from > 0 ? l.edit.previousGrapheme(from) : from;
+        if (l.scrollPosition <= kept)
+            return;
+    }
+    if (kept < l.layoutStart || kept > l.layoutEnd) {
         l.scrollPosition = -1;
         return;
     }
-    const QTextLine line = layout.lineAt(0);
-    l.scrollX += line.cursorToX(l.layoutIndex(from))
-                 - line.cursorToX(l.layoutIndex(l.scrollPosition));
-    l.scrollPosition = from;
+    l.scrollX = visibleLayout().lineAt(0).cursorToX(l.layoutIndex(kept)) + offset;
+    l.scrollPosition = kept;
+}
+
+// Where the laid-out stretch's left end is, by the place kept since the last paint (see
+// keepPlaceOf), if that place is in the stretch.
+bool ScoreBox::keptOffset(qreal *offset) const
+{
+    const LongEditing &l = *m_long;
+    const QTextLayout &layout = visibleLayout();
+    if (l.scrollPosition == LongEditing::LeftEdge) {
+        if (l.edit.isRightToLeft() ? l.layoutEnd != l.edit.size() : l.layoutStart != 0)
+            return false;
+        *offset = l.scrollX;
+        return true;
+    }
+    if (l.scrollPosition < l.layoutStart || l.scrollPosition > l.layoutEnd)
+        return false;
+    *offset = l.scrollX - layout.lineAt(0).cursorToX(l.layoutIndex(l.scrollPosition));
+    return true;
 }
 
 QRect ScoreBox::longCursorRect(int position) const
@@ -1117,34 +1173,44 @@ void ScoreBox::scrollToCursor(bool painting) const
     const qreal width = textArea().width();
     const bool atStart = l.layoutStart == 0;
     const bool atEnd = l.layoutEnd == l.edit.size();
-    // From the start of the text the line edit's positions are whole pixels.
-    const auto whole = [atStart](qreal x) { return atStart ? std::round(x) : x; };
+    // The line edit scrolls by x in its whole text's layout. Whether the stretch's left edge
+    // is the whole text's (its start, or its end when it reads right to left), and its right
+    // edge.
+    const bool rightToLeft = l.edit.isRightToLeft();
+    const bool leftEdge = rightToLeft ? atEnd : atStart;
+    const bool rightEdge = rightToLeft ? atStart : atEnd;
+    // From the text's left edge the line edit's positions are whole pixels.
+    const auto whole = [leftEdge](qreal x) { return leftEdge ? std::round(x) : x; };
     const qreal cursor = whole(cursorX());
     qreal offset = 0;
-    if (l.scrollPosition >= l.layoutStart && l.scrollPosition <= l.layoutEnd)
-        offset = l.scrollX - line.cursorToX(l.layoutIndex(l.scrollPosition));
-    else if (l.scrollPosition < 0 || l.edit.cursor() >= l.scrollPosition)
-        offset = width - 1 - cursor; // out of sight to the right, or a new text: at the edge
-    else
-        offset = -cursor;
+    if (!keptOffset(&offset)) {
+        if (l.scrollPosition >= 0 && (l.edit.cursor() < l.scrollPosition) != rightToLeft)
+            offset = -cursor; // out of sight to the left: at that edge
+        else
+            offset = width - 1 - cursor; // to the right, or a new text: at that edge
+    }
     // The text's width and the cursor after it; the font's bearings play no part.
     const qreal used = std::round(line.naturalTextWidth()) + 1;
     if (atStart && atEnd && used <= width)
-        offset = 0; // it fits
+        offset = rightToLeft ? width - 1 - used : 0; // it fits: aligned as it reads
     else if (cursor + offset >= width)
         offset = width - 1 - cursor; // the cursor went out to the right
-    else if (cursor + offset < 0 && (!atEnd || -offset < used))
+    else if (cursor + offset < 0 && (!rightEdge || -offset < used))
         offset = -cursor; // or to the left
-    else if (atEnd && used + offset < width)
-        offset = width - 1 - used; // room after the end: the text's end at the right edge
-    else if (atStart)
+    else if (rightEdge && used + offset < width)
+        offset = width - 1 - used; // room after the right edge: the text's edge there
+    else if (leftEdge)
         offset = std::min(offset, 0.0);
-    if (atStart)
+    if (leftEdge)
         offset = std::round(offset);
     l.offset = offset;
     // The next paint places the text again from where this one drew it, as the line edit's
     // does (which is not always where the last placing put it).
-    if (painting) {
+    if (painting && leftEdge) {
+        // The whole text's left edge: the line edit keeps its own place by it.
+        l.scrollPosition = LongEditing::LeftEdge;
+        l.scrollX = offset;
+    } else if (painting) {
         l.scrollPosition = l.edit.cursor();
         l.scrollX = line.cursorToX(l.layoutIndex(l.edit.cursor()) + l.preeditCursor) + offset;
     }
@@ -1158,9 +1224,7 @@ int ScoreBox::positionAt(int x)
     const LongEditing &l = *m_long;
     const QTextLine line = visibleLayout().lineAt(0);
     qreal offset = 0;
-    if (l.scrollPosition >= l.layoutStart && l.scrollPosition <= l.layoutEnd) {
-        offset = l.scrollX - line.cursorToX(l.layoutIndex(l.scrollPosition));
-    } else {
+    if (!keptOffset(&offset)) {
         scrollToCursor();
         offset = l.offset;
     }
@@ -1280,7 +1344,7 @@ QRect ScoreBox::characterRect(int position)
     blankControlCharacters(shown);
     QTextLayout layout(shown, font());
     QTextOption option;
-    option.setTextDirection(layoutDirection());
+    option.setTextDirection(QLineEdit::text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);
     layout.beginLayout();

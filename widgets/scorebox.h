@@ -113,7 +113,7 @@ private:
     void replaceSelection(const QString &inserted);
     void replace(int from, int to, const QString &inserted,
                  TextEditing::Removal removal = TextEditing::Removal::Selection);
-    void textAboutToChange(int position) override;
+    void textAboutToChange(int position, int end) override;
     void textReplaced(int position, const QString &removed, const QString &inserted) override;
     // textEdited and textChanged with the whole text, after an edit of the long text.
     void tellEditedText();
@@ -138,7 +138,8 @@ private:
     void scrollToCursor(bool painting = false) const;
     // The rectangle the line edit gives an input method for its cursor at that position.
     QRect longCursorRect(int position) const;
-    void keepPlaceOf(int from);
+    void keepPlaceOf(int from, int to);
+    bool keptOffset(qreal *offset) const;
     void changed();
     void restartBlinking();
 

@@ -82,6 +82,15 @@ QString TextEditing::selectedText() const
     return m_text.mid(selectionStart(), selectionEnd() - selectionStart());
 }
 
+bool TextEditing::isRightToLeft() const
+{
+    // Found once for each text: in a long text with no strong character it means reading the
+    // whole text.
+    if (m_rightToLeft < 0)
+        m_rightToLeft = m_text.isRightToLeft() ? 1 : 0;
+    return m_rightToLeft == 1;
+}
+
 void TextEditing::moveTo(int position, bool select)
 {
     position = std::clamp(position, 0, size());
@@ -148,8 +157,9 @@ void TextEditing::changeText(int position, const QString &removed, const QString
                              int cursor)
 {
     if (m_observer)
-        m_observer->textAboutToChange(position);
+        m_observer->textAboutToChange(position, position + int(removed.size()));
     m_text.replace(position, removed.size(), inserted);
+    m_rightToLeft = -1;
     m_cursor = m_anchor = cursor;
     if (m_observer)
         m_observer->textReplaced(position, removed, inserted);

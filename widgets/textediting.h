@@ -59,8 +59,8 @@ public:
     class Observer
     {
     public:
-        // The text is still as it was; `position` is where it will change.
-        virtual void textAboutToChange(int position) = 0;
+        // The text is still as it was; [position, end) is what the change replaces.
+        virtual void textAboutToChange(int position, int end) = 0;
         // [position, position + removed.size()) was replaced by `inserted`; the cursor is set.
         virtual void textReplaced(int position, const QString &removed,
                                   const QString &inserted) = 0;
@@ -82,6 +82,9 @@ public:
     int selectionStart() const { return std::min(m_cursor, m_anchor); }
     int selectionEnd() const { return std::max(m_cursor, m_anchor); }
     QString selectedText() const;
+    // Whether the text reads right to left, by its first strong character (outside isolates),
+    // as the line edit takes its direction; an empty text reads left to right.
+    bool isRightToLeft() const;
 
     // Moves the cursor (clamped to the text), keeping the anchor if `select`, else with it. A
     // cursor that moves ends the undo step that typing is in.
@@ -133,6 +136,8 @@ private:
     int m_undoState = 0;
     // The next command starts a new step (the cursor moved, a paste began or ended).
     bool m_separator = false;
+    // isRightToLeft() of the text as it is: 1 or 0, or -1 for not known yet.
+    mutable int m_rightToLeft = -1;
     Observer *m_observer = nullptr;
 };
 

@@ -28,13 +28,15 @@ namespace {
 
 // What is typed, pasted and given by the input method: letters, digits, spaces, word
 // separators and symbols the word rules treat apart, two-part characters (a surrogate pair, a
-// letter and its accent), format and private-use characters. Left to right only. Not the soft
+// letter and its accent), format and private-use characters, Hebrew letters and the
+// right-to-left mark, so texts of either direction and mixed ones. Not the soft
 // hyphen: at the end of the text the line edit draws it as a hyphen and widens its text only
 // once it has drawn it, and where a click next to it lands then depends on the paints between.
 const char16_t *const Pieces[] = {
-    u"a",      u"b",      u"z",      u"7",          u"0",      u" ",      u"_",      u"-",
-    u".",      u",",      u"\u20ac", u"\u00ab",     u"\u00bb", u"\u00b0", u"\u00b7", u"\u00d7",
-    u"\u00e9", u"\u0301", u"\u00df", u"\U0001F600", u"\u200d", u"\ue000", u"'",      u"\t",
+    u"a",      u"b",      u"z",      u"7",      u"0",      u" ",          u"_",
+    u"-",      u".",      u",",      u"\u20ac", u"\u00ab", u"\u00bb",     u"\u00b0",
+    u"\u00b7", u"\u00d7", u"\u00e9", u"\u0301", u"\u00df", u"\U0001F600", u"\u200d",
+    u"\ue000", u"'",      u"\t",     u"\u05d0", u"\u05e9", u"\u200f",
 };
 constexpr int PieceCount = int(sizeof Pieces / sizeof *Pieces);
 
@@ -133,6 +135,14 @@ std::vector<Step> readSteps(Reader &reader)
             step.x = reader.next() % SideBySideSize.width();
             break;
         case 13:
+            if (kind / 16 % 4 == 3) {
+                // Now and then the focus going away, or a text dragged from another program.
+                static constexpr Step::Kind Elsewhere[] = {Step::FocusAway, Step::Hover,
+                                                           Step::Leave, Step::Drop};
+                step.kind = Elsewhere[reader.next() % 4];
+                step.x = reader.next() % SideBySideSize.width();
+                break;
+            }
             step.kind = Step::Drag;
             // From inside the box to anywhere near it, off either side included.
             step.x = reader.next() % SideBySideSize.width();

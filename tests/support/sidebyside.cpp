@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 
@@ -81,6 +82,21 @@ const QMimeData &draggedText()
     return *text;
 }
 
+// The line edit a drag from elsewhere is over, which it entered and has not left.
+QPointer<QLineEdit> dragOver;
+
+void hover(QLineEdit *edit, int x)
+{
+    const QPoint at(x, SideBySideSize.height() / 2);
+    if (dragOver != edit) {
+        QDragEnterEvent enter(at, Qt::CopyAction, &draggedText(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        dragOver = edit;
+    }
+    QDragMoveEvent move(at, Qt::CopyAction, &draggedText(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &move);
+}
+
 QString undoAndRedo(QLineEdit *edit)
 {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
@@ -101,6 +117,15 @@ QString undoAndRedo(QLineEdit *edit)
 }
 
 } // namespace
+
+void endDrag(QLineEdit *edit)
+{
+    if (dragOver != edit)
+        return;
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(edit, &leave);
+    dragOver = nullptr;
+}
 
 QString Step::describe() const
 {
@@ -248,24 +273,19 @@ void play(QLineEdit *edit, const Step &step)
     case Step::FocusAway:
         edit->clearFocus();
         break;
-    case Step::Hover: {
-        QDragEnterEvent enter(QPoint(step.x, y), Qt::CopyAction, &draggedText(), Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(edit, &enter);
-        QDragMoveEvent move(QPoint(step.x, y), Qt::CopyAction, &draggedText(), Qt::LeftButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(edit, &move);
+    case Step::Hover:
+        hover(edit, step.x);
         break;
-    }
-    case Step::Leave: {
-        QDragLeaveEvent leave;
-        QApplication::sendEvent(edit, &leave);
+    case Step::Leave:
+        endDrag(edit);
         break;
-    }
     case Step::Drop: {
+        // As a real drag comes: it enters, moves and drops there.
+        hover(edit, step.x);
         QDropEvent drop(QPointF(step.x, y), Qt::CopyAction, &draggedText(), Qt::LeftButton,
                         Qt::NoModifier);
         QApplication::sendEvent(edit, &drop);
+        dragOver = nullptr;
         break;
     }
     }
@@ -391,6 +411,7 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
         if (notes)
             notes->push_back(note);
     }
+    endDrag(edit);
     QObject::disconnect(editing);
     QObject::disconnect(changing);
     return states;
@@ -452,6 +473,7 @@ QString drawingDifference(const std::vector<Step> &steps, qsizetype limit)
             edit->repaint();
         }
         drawn[i] = edit->grab().toImage();
+        endDrag(edit);
     }
     if (drawn[0].size() != drawn[1].size())
         return QStringLiteral("the pictures differ in size");

@@ -57,8 +57,10 @@ std::vector<Step> parseSteps(const QString &written);
 QString describeSteps(const std::vector<Step> &steps, std::size_t count);
 
 // Plays a step into a line edit with the focus, as a user would (a paste goes through the
-// clipboard).
+// clipboard; a drag from elsewhere enters before it moves or drops).
 void play(QLineEdit *edit, const Step &step);
+// A drag from elsewhere that steps left over the line edit leaves it.
+void endDrag(QLineEdit *edit);
 
 // What a user and a screen reader get from a line edit after a step.
 struct EditState
