@@ -343,6 +343,20 @@ void TestTextEditing::directionFollowsTheText()
     QCOMPARE(edit.text(), QStringLiteral("\u2067\u05d0\u206912 x)"));
     QVERIFY(!edit.isRightToLeft());
     QVERIFY(TextEditing(QStringLiteral("\u0628 a")).isRightToLeft());
+    // Digits and blanks read left to right, and go on so as more of them come; a letter beyond
+    // 16 bits that reads right to left turns them.
+    TextEditing digits(QStringLiteral("12 34"), 5, 5);
+    QVERIFY(!digits.isRightToLeft());
+    digits.replace(5, 5, QStringLiteral(" 56"));
+    QVERIFY(!digits.isRightToLeft());
+    digits.replace(0, 0, QStringLiteral("\U00010800"));
+    QVERIFY(digits.isRightToLeft());
+    digits.undo();
+    QVERIFY(!digits.isRightToLeft());
+    digits.replace(2, 2, QStringLiteral("\u2067"));
+    QVERIFY(!digits.isRightToLeft());
+    digits.replace(3, 3, QStringLiteral("\u05d0"));
+    QVERIFY(!digits.isRightToLeft()); // isolated
     QVERIFY(!TextEditing().isRightToLeft());
 }
 

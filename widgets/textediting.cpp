@@ -58,6 +58,37 @@ int anchorOf(int cursor, int selectionStart, int selectionEnd)
     return cursor == selectionStart ? selectionEnd : selectionStart;
 }
 
+// Whether no character of the text has a strong direction or sets one (an embedding, an
+// override, an isolate): it cannot be read right to left, whatever comes before or after it.
+bool directionless(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        switch (QChar::direction(c)) {
+        case QChar::DirL:
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::pair<int, int> wholeCharacters(const QString &text, int from, int to)
@@ -86,8 +117,10 @@ bool TextEditing::isRightToLeft() const
 {
     // Found once for each text: in a long text with no strong character it means reading the
     // whole text.
-    if (m_rightToLeft < 0)
+    if (m_rightToLeft < 0) {
         m_rightToLeft = m_text.isRightToLeft() ? 1 : 0;
+        m_directionless = m_rightToLeft == 0 && directionless(m_text);
+    }
     return m_rightToLeft == 1;
 }
 
@@ -159,7 +192,11 @@ void TextEditing::changeText(int position, const QString &removed, const QString
     if (m_observer)
         m_observer->textAboutToChange(position, position + int(removed.size()));
     m_text.replace(position, removed.size(), inserted);
-    m_rightToLeft = -1;
+    // Typing into a megabyte of digits need not read them all again.
+    if (!m_directionless || !directionless(inserted)) {
+        m_directionless = false;
+        m_rightToLeft = -1;
+    }
     m_cursor = m_anchor = cursor;
     if (m_observer)
         m_observer->textReplaced(position, removed, inserted);

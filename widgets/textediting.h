@@ -138,6 +138,9 @@ private:
     bool m_separator = false;
     // isRightToLeft() of the text as it is: 1 or 0, or -1 for not known yet.
     mutable int m_rightToLeft = -1;
+    // Known to have no character of a strong or explicit direction at all (digits, blanks,
+    // punctuation): then it reads left to right until a change brings one.
+    mutable bool m_directionless = false;
     Observer *m_observer = nullptr;
 };
 
