@@ -69,7 +69,7 @@ void play(TextEditing &edit, const QString &steps)
             edit.moveTo(edit.size(), false);
             break;
         case '*':
-            edit.select(0, edit.size());
+            edit.selectAll();
             break;
         case '(':
             edit.beginStep();
@@ -266,6 +266,9 @@ void TestTextEditing::undoStepsAreTheLineEdits_data()
     QTest::newRow("a select-all is redone with the typing over it") << "100"
                                                                     << "*5ur"
                                                                     << "5|" << true << false;
+    QTest::newRow("a select-all ends typing's step, the cursor staying") << ""
+                                                                         << "ab*]cu"
+                                                                         << "ab|" << true << true;
     QTest::newRow("nothing to undo is no change") << "42"
                                                   << "u"
                                                   << "42|" << false << false;

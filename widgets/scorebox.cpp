@@ -378,6 +378,12 @@ void ScoreBox::moveTo(int position, bool select)
     changed();
 }
 
+void ScoreBox::selectAllText()
+{
+    m_long->edit.selectAll();
+    changed();
+}
+
 void ScoreBox::selectRange(int anchor, int cursor)
 {
     m_long->edit.select(anchor, cursor);
@@ -498,7 +504,7 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
         if (editable)
             redo();
     } else if (event->matches(QKeySequence::SelectAll)) {
-        selectRange(0, end);
+        selectAllText();
     } else if (event->matches(QKeySequence::Copy)) {
         copyTo(QClipboard::Clipboard);
     } else if (event->matches(QKeySequence::Paste)) {
@@ -782,7 +788,7 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (thirdClick) {
-        selectRange(0, int(m_long->edit.size()));
+        selectAllText();
     } else {
         moveTo(positionAt(event->position().toPoint().x()),
                event->modifiers().testFlag(Qt::ShiftModifier));
@@ -904,7 +910,7 @@ void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
         menu->addSeparator();
         add(withShortcut("Select All", QKeySequence::SelectAll),
             l.edit.selectionStart() > 0 || l.edit.selectionEnd() < l.edit.size(),
-            [this] { selectRange(0, int(m_long->edit.size())); });
+            [this] { selectAllText(); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -983,7 +989,7 @@ void ScoreBox::focusInEvent(QFocusEvent *event)
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
          || reason == Qt::ShortcutFocusReason)
         && !m_long->edit.hasSelection())
-        selectRange(0, int(m_long->edit.size()));
+        selectAllText();
     restartBlinking();
     update();
 }

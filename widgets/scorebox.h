@@ -121,6 +121,8 @@ private:
     void tellText(const QString &text);
     void moveTo(int position, bool select);
     void selectRange(int anchor, int cursor);
+    // Ctrl+A, a third click, the menu's Select All, Tab into the box: the line edit's select-all.
+    void selectAllText();
     void undo();
     void redo();
     void restoreCursorBeforeLong();

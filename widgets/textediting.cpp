@@ -140,6 +140,14 @@ void TextEditing::select(int anchor, int cursor)
     m_cursor = std::clamp(cursor, 0, size());
 }
 
+void TextEditing::selectAll()
+{
+    if (!m_text.isEmpty())
+        m_separator = true;
+    m_anchor = 0;
+    m_cursor = size();
+}
+
 void TextEditing::replace(int from, int to, const QString &inserted, Removal removal)
 {
     if (from == to && inserted.isEmpty())

@@ -91,6 +91,9 @@ public:
     void moveTo(int position, bool select);
     // Selects from `anchor` to `cursor` (each clamped to the text).
     void select(int anchor, int cursor);
+    // Selects the whole text, the cursor at its end. As the line edit's select-all moves the
+    // cursor from the start, it ends the undo step that typing is in.
+    void selectAll();
     // Drops the selection, leaving the cursor where it is.
     void deselect() { m_anchor = m_cursor; }
 
