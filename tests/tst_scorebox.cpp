@@ -821,6 +821,8 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:\\u05d0|type:a|type:\\u05d0|type:.|type:a|keys:Left|paste:bbbbbbbbbb", 8);
     row("a third click selects all again: typing after it is a step of its own",
         "double-click:11|type:\\u0301|drag:11-48|drag:50-30|type:\\ue000|keys:Ctrl+Z", 1);
+    row("a word delete at the end deletes nothing: input-method text goes on from the typing",
+        "type:\\u00b7|keys:Ctrl+Del|preedit-then-commit:\\u00bb|keys:Ctrl+Z", 1);
     row("select all in long mode ends the typing step, though the cursor stays",
         "type:\\u00ab|type:\\u00df|keys:Ctrl+A|keys:Right|type:0|keys:Ctrl+Z", 1);
     // Not found by the random runs, which play no drags from elsewhere: a text dragged from

@@ -202,8 +202,12 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
         m_plainSeparatorPending = false;
     });
     // So does a selection made (selecting all, as a third click does, moves the cursor from the
-    // start, if only back to where it was).
-    connect(this, &QLineEdit::selectionChanged, this, [this] { m_plainTypingEnd = -1; });
+    // start, if only back to where it was). A word delete at the end of the text reports an
+    // empty selection, which ends nothing.
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (hasSelectedText())
+            m_plainTypingEnd = -1;
+    });
 }
 
 ScoreBox::~ScoreBox() = default;
