@@ -823,6 +823,8 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "double-click:11|type:\\u0301|drag:11-48|drag:50-30|type:\\ue000|keys:Ctrl+Z", 1);
     row("a word delete at the end deletes nothing: input-method text goes on from the typing",
         "type:\\u00b7|keys:Ctrl+Del|preedit-then-commit:\\u00bb|keys:Ctrl+Z", 1);
+    row("a selection deleted, then input-method text making the text long: one undo step",
+        "type:7|double-click:83|keys:Ctrl+Del|input-method:\\u200d\\u200d\\u200d|keys:Ctrl+Z", 1);
     row("select all in long mode ends the typing step, though the cursor stays",
         "type:\\u00ab|type:\\u00df|keys:Ctrl+A|keys:Right|type:0|keys:Ctrl+Z", 1);
     // Not found by the random runs, which play no drags from elsewhere: a text dragged from

@@ -679,8 +679,25 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // A selection the line edit takes away ends a step that typing goes on with, as typing over
+    // a selection does: a word delete (which selects to the word's end first), Ctrl+K, a cut,
+    // or Delete or Backspace with a selection.
+    const bool takesSelection = !isReadOnly()
+                                && (event->matches(QKeySequence::DeleteEndOfWord)
+                                    || event->matches(QKeySequence::DeleteStartOfWord)
+                                    || (event->key() == Qt::Key_Backspace
+                                        && event->modifiers().testFlag(Qt::ControlModifier))
+                                    || event->matches(QKeySequence::DeleteEndOfLine)
+                                    || event->matches(QKeySequence::DeleteCompleteLine)
+                                    || (hasSelectedText()
+                                        && (event->matches(QKeySequence::Cut)
+                                            || event->matches(QKeySequence::Delete)
+                                            || event->key() == Qt::Key_Backspace)));
+    const qsizetype sizeBefore = QLineEdit::text().size();
     QLineEdit::keyPressEvent(event);
     if (typing && event->isAccepted())
+        m_plainTypingEnd = cursorPosition();
+    else if (takesSelection && QLineEdit::text().size() < sizeBefore && !hasSelectedText())
         m_plainTypingEnd = cursorPosition();
 }
 
