@@ -827,6 +827,12 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:7|double-click:83|keys:Ctrl+Del|input-method:\\u200d\\u200d\\u200d|keys:Ctrl+Z", 1);
     row("select all in long mode ends the typing step, though the cursor stays",
         "type:\\u00ab|type:\\u00df|keys:Ctrl+A|keys:Right|type:0|keys:Ctrl+Z", 1);
+    // Not found by the random runs: a step the line edit had undone before a long paste is
+    // gone with the paste, and redo brings back the paste.
+    row("a redo after a long paste undone: the paste again, not a step from before it",
+        "type:1|keys:Left|type:2|keys:Ctrl+Z|paste:b7 |keys:Ctrl+Z|keys:Ctrl+Shift+Z"
+        "|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z",
+        2);
     // Not found by the random runs, which play no drags from elsewhere: a text dragged from
     // another program moves the cursor as it hovers, and lands there.
     row("a text from elsewhere hovering, then dropped, with the focus away",

@@ -418,6 +418,8 @@ void ScoreBox::undo()
             m_plainSeparatorPending = true;
         }
         m_redoIntoLong = std::move(redo);
+        // The joined step is the line edit's to redo first.
+        m_plainRedoSteps = joins ? 1 : 0;
         m_redoJoinsPlainTyping = joins;
         m_redoSeparatedFromPlain = separated;
     }
@@ -446,6 +448,18 @@ void ScoreBox::redo()
     m_long->edit.redo();
     reportCursor();
     changed();
+}
+
+// The line edit redid one of its own steps undone above the long text's: the last of them
+// takes the long text's first step with it where they were one step.
+void ScoreBox::redoneInPlain()
+{
+    if (m_plainRedoSteps == 0 || --m_plainRedoSteps > 0)
+        return;
+    if (m_redoJoinsPlainTyping)
+        redo(); // the line edit's last step went on into the long text
+    else if (m_redoSeparatedFromPlain)
+        restoreCursorBeforeLong();
 }
 
 // Where the line edit would put the cursor and selection at the end of redoing its last step
@@ -644,25 +658,23 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (!isReadOnly() && event->matches(QKeySequence::Redo) && !isRedoAvailable()
-        && !m_redoIntoLong.empty()) {
-        redo();
-        event->accept();
-        return;
-    }
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
         // The line edit's own undo and redo keep the long text's redo steps above them.
-        const bool redoing = event->matches(QKeySequence::Redo) && !isReadOnly()
-                             && isRedoAvailable();
+        const bool aboveLong = !isReadOnly() && !m_redoIntoLong.empty();
+        if (aboveLong && event->matches(QKeySequence::Redo) && m_plainRedoSteps == 0) {
+            redo();
+            event->accept();
+            return;
+        }
+        const bool undoing = aboveLong && event->matches(QKeySequence::Undo) && isUndoAvailable();
+        const bool redoing = aboveLong && event->matches(QKeySequence::Redo);
         m_undoingInPlain = true;
         QLineEdit::keyPressEvent(event);
         m_undoingInPlain = false;
-        if (redoing && !isRedoAvailable() && !m_redoIntoLong.empty()) {
-            if (m_redoJoinsPlainTyping)
-                redo(); // the line edit's last step went on into the long text
-            else if (m_redoSeparatedFromPlain)
-                restoreCursorBeforeLong();
-        }
+        if (undoing)
+            ++m_plainRedoSteps;
+        else if (redoing)
+            redoneInPlain();
         return;
     }
     const bool typing = !isReadOnly() && typesText(event);
@@ -890,16 +902,36 @@ void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
         menu = createStandardContextMenu();
         const QString pasteText = translated("&Paste");
         const QString redoText = translated("&Redo");
-        const bool redoIntoLong = !isReadOnly() && !isRedoAvailable() && !m_redoIntoLong.empty();
+        const QString undoText = translated("&Undo");
+        const bool aboveLong = !isReadOnly() && !m_redoIntoLong.empty();
         for (QAction *action : menu->actions()) {
             if (action->text().startsWith(pasteText)) {
                 disconnect(action, &QAction::triggered, nullptr, nullptr);
                 connect(action, &QAction::triggered, this,
                         [this] { paste(QClipboard::Clipboard); });
-            } else if (redoIntoLong && action->text().startsWith(redoText)) {
+            } else if (aboveLong && action->text().startsWith(undoText)) {
+                disconnect(action, &QAction::triggered, nullptr, nullptr);
+                connect(action, &QAction::triggered, this, [this] {
+                    if (!isUndoAvailable())
+                        return;
+                    m_undoingInPlain = true;
+                    QLineEdit::undo();
+                    m_undoingInPlain = false;
+                    ++m_plainRedoSteps;
+                });
+            } else if (aboveLong && action->text().startsWith(redoText)) {
                 disconnect(action, &QAction::triggered, nullptr, nullptr);
                 action->setEnabled(true);
-                connect(action, &QAction::triggered, this, [this] { redo(); });
+                connect(action, &QAction::triggered, this, [this] {
+                    if (m_plainRedoSteps == 0) {
+                        redo();
+                        return;
+                    }
+                    m_undoingInPlain = true;
+                    QLineEdit::redo();
+                    m_undoingInPlain = false;
+                    redoneInPlain();
+                });
             }
         }
     } else {

@@ -125,6 +125,7 @@ private:
     void selectAllText();
     void undo();
     void redo();
+    void redoneInPlain();
     void restoreCursorBeforeLong();
     void copyTo(QClipboard::Mode mode) const;
     void paste(QClipboard::Mode mode);
@@ -157,6 +158,10 @@ private:
     // Whether the first of those went on with the line edit's own typing (see LongEditing).
     bool m_redoJoinsPlainTyping = false;
     bool m_redoSeparatedFromPlain = false;
+    // How many of the line edit's own steps are undone above the long text's: they are redone
+    // first. Any other redo the line edit holds is from before the long text, which did away
+    // with it (the line edit cannot be told to).
+    int m_plainRedoSteps = 0;
     // Where the line edit's own typing left the cursor, while nothing else has happened since;
     // otherwise -1.
     int m_plainTypingEnd = -1;
