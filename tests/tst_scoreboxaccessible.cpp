@@ -4,11 +4,15 @@
 // reported once, as the toolkit's line edit reports its own.
 //
 // The reports are caught by an accessibility bridge of the test's own, as the desktop's bridge
-// catches them: the toolkit hands every report to its bridges, screen reader or not.
+// catches them, with the toolkit's accessibility switched on as a screen reader switches it on.
 
 #include "expectedtexts.h"
 #include "modalbox.h"
 #include "windowfixture.h"
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <QAccessible>
 #include <QAccessibleBridge>
@@ -336,6 +340,9 @@ private:
 void TestScoreBoxAccessible::init()
 {
     MainWindowTest::init();
+    // A screen reader is listening: the desktop's bridge tells the toolkit so when one starts.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QVERIFY(QAccessible::isActive());
     m_reports = std::make_unique<Reports>();
 }
 

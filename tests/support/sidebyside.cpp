@@ -390,6 +390,7 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
         changed.reset();
         play(edit, step);
         const QRect before = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const bool longBefore = box && box->isEditingLongText();
         states.push_back(stateOf(edit));
         states.back().edited = edited;
         states.back().changed = changed;
@@ -397,13 +398,21 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
         // Whatever reads the line edit's text property gets the whole text.
         if (edit->property("text").toString() != states.back().text)
             note = QStringLiteral("the box's text property is another text");
-        if (states.back().cursorPastTheEnd)
+        // Out of long mode the line edit underneath holds the whole text: so does whatever
+        // reads the box through a QLineEdit pointer.
+        if (box && !box->isEditingLongText() && box->QLineEdit::text() != states.back().text)
+            note = QStringLiteral("the line edit underneath holds another text");
+        // The box's own editing keeps its cursor and selection sound where the line edit's
+        // bookkeeping goes astray. (Out of long mode the box is the line edit, faults and all,
+        // and is compared with it as it is.)
+        const bool ownEditing = box && box->isEditingLongText();
+        if (ownEditing && states.back().cursorPastTheEnd)
             note = QStringLiteral("the box's cursor is past the end of its text");
-        if (states.back().selectionAstray())
+        if (ownEditing && states.back().selectionAstray())
             note = QStringLiteral("the box's selection does not end at its cursor");
         // In long mode the box knows where its cursor is before it paints. (The line edit,
         // and the box in plain mode, know it once they have painted.)
-        if (box && box->isEditingLongText() && before != states.back().cursorRect) {
+        if (longBefore && before != states.back().cursorRect) {
             note = QStringLiteral("before painting, the box said its cursor was at %1,%2")
                        .arg(before.x())
                        .arg(before.y());

@@ -103,8 +103,9 @@ bool same(const EditState &box, const EditState &lineEdit);
 // then into a fresh stock line edit beside it, each with the focus and from the same clipboard,
 // and compares them after every step. Returns what differs after the first step where they
 // differ (every step so far, and both states after each), or an empty string. Also a
-// difference: the box's cursor past the end of its text, its selection astray, or its cursor
-// elsewhere before it paints than where it paints it (an input method asks before). Where the
+// difference: in long mode, the box's cursor past the end of its text, its selection astray, or
+// its cursor elsewhere before it paints than where it paints it (an input method asks before);
+// out of long mode, the line edit underneath holding another text than the box's. Where the
 // line edit's selection goes astray (its fault), the box must agree on all else at that step
 // and the comparison ends there: the line edit goes on from a state no user should meet.
 QString firstDifference(const std::vector<Step> &steps, qsizetype limit);
