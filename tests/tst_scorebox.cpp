@@ -98,6 +98,7 @@ private slots:
     void longTextIsDrawnAsTheLineEdit();
     void longTextIsDrawn();
     void resetEndsTheLongText();
+    void aShortTextIsTheLineEditsAgain();
 };
 
 void TestScoreBox::pastedTextGetsTheRightVerdict_data()
@@ -833,6 +834,20 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:1|keys:Left|type:2|keys:Ctrl+Z|paste:b7 |keys:Ctrl+Z|keys:Ctrl+Shift+Z"
         "|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z",
         2);
+    // A long text made short again is the line edit's once it fits the box; the box keeps its
+    // undo history and edits with it for every event.
+    row("a long text made short: typing goes on in its undo step, and undo goes back",
+        "paste:alpha beta|keys:Ctrl+A|type:5|type:6|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Left"
+        "|type:7|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z",
+        4);
+    row("a long text made short: clicks, a word, a cut and undo through the box's history",
+        "paste:ab cd ef gh|keys:Ctrl+A|type:1 2|click:5|double-click:20|keys:Ctrl+X"
+        "|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z|drag:0-30|type:x",
+        5);
+    row("a long right-to-left text made short, then edited at both ends",
+        "paste:\\u05e9\\u05dc\\u05d5\\u05dd abc|keys:Ctrl+A|type:\\u05d0|keys:Home|type:b"
+        "|keys:Ctrl+Z|keys:End|preedit-then-commit:\\u05d1|keys:Ctrl+Z|keys:Ctrl+Z",
+        3);
     // Not found by the random runs, which play no drags from elsewhere: a text dragged from
     // another program moves the cursor as it hovers, and lands there.
     row("a text from elsewhere hovering, then dropped, with the focus away",
@@ -925,6 +940,80 @@ void TestScoreBox::resetEndsTheLongText()
     QCOMPARE(box->text(), QString());
     QTest::keyClicks(box, QStringLiteral("140"));
     QCOMPARE(box->QLineEdit::text(), QStringLiteral("140"));
+}
+
+// Made short again, a long text goes back to the toolkit's line edit once it fits the box, and
+// what is read through a QLineEdit pointer is the whole text again. The box keeps the undo
+// history, which the line edit cannot be given: typing goes on in the step it was in, and undo
+// goes back into the long text.
+void TestScoreBox::aShortTextIsTheLineEditsAgain()
+{
+    ScoreBox *box = m_c.txtCurrentScore;
+    const QLineEdit *lineEdit = box;
+    QString pasted;
+    while (pasted.size() < 20000)
+        pasted += QStringLiteral("alpha beta 123 ");
+    pasteInto(box, pasted);
+    QVERIFY(box->isEditingLongText());
+
+    pressKeys(box, QStringLiteral("Ctrl+A,5"));
+    QVERIFY(!box->isEditingLongText());
+    QCOMPARE(lineEdit->text(), QStringLiteral("5"));
+    QTest::keyClick(box, Qt::Key_6);
+    QVERIFY(!box->isEditingLongText());
+    QCOMPARE(lineEdit->text(), QStringLiteral("56"));
+    QCOMPARE(lineEdit->cursorPosition(), 2);
+
+    // Ctrl+A, 5 and 6 are one step, as in the line edit.
+    pressKeys(box, QStringLiteral("Ctrl+Z"));
+    QVERIFY(box->isEditingLongText());
+    QVERIFY(box->text() == pasted);
+    pressKeys(box, QStringLiteral("Ctrl+Shift+Z"));
+    QVERIFY(!box->isEditingLongText());
+    QCOMPARE(lineEdit->text(), QStringLiteral("56"));
+
+    // Away by Tab and back: the line edit selects all as the focus comes back, which ends the
+    // typing step, whatever follows.
+    pressKeys(box, QStringLiteral("Tab"));
+    QTRY_VERIFY(!box->hasFocus());
+    pressKeys(QApplication::focusWidget(), QStringLiteral("Shift+Tab"));
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(lineEdit->selectedText(), QStringLiteral("56"));
+    pressKeys(box, QStringLiteral("Right,7"));
+    QCOMPARE(lineEdit->text(), QStringLiteral("567"));
+    pressKeys(box, QStringLiteral("Ctrl+Z"));
+    QCOMPARE(lineEdit->text(), QStringLiteral("56"));
+
+    // A short text too wide for the box stays the box's until it fits.
+    const QString wide = pasted.first(300);
+    pasteInto(box, QString());
+    pressKeys(box, QStringLiteral("Ctrl+A"));
+    pasteInto(box, wide);
+    QVERIFY(box->isEditingLongText());
+    QVERIFY(box->text() == wide);
+    pressKeys(box, QStringLiteral("Shift+Home,Delete,1,4,0"));
+    QVERIFY(!box->isEditingLongText());
+    QCOMPARE(lineEdit->text(), QStringLiteral("140"));
+    clickExpectingWarning(m_c.cmbOk, QString());
+    QCOMPARE(m_c.lblDisplayStanding->text(), QStringLiteral("Status: knight 2"));
+
+    // Undone through all of it, step by step, and redone: every text comes back, and the line
+    // edit has each short one. (The selection deleted and 140 typed are one step, as in the
+    // line edit.)
+    const QString texts[] = {wide, QStringLiteral("56"), pasted, QString()};
+    for (const QString &text : texts) {
+        pressKeys(box, QStringLiteral("Ctrl+Z"));
+        QVERIFY(box->text() == text);
+        QCOMPARE(box->isEditingLongText(), text.size() > 100);
+    }
+    for (int i = 2; i >= 0; --i) {
+        pressKeys(box, QStringLiteral("Ctrl+Shift+Z"));
+        QVERIFY(box->text() == texts[i]);
+        QCOMPARE(box->isEditingLongText(), texts[i].size() > 100);
+    }
+    pressKeys(box, QStringLiteral("Ctrl+Shift+Z"));
+    QVERIFY(!box->isEditingLongText());
+    QCOMPARE(lineEdit->text(), QStringLiteral("140"));
 }
 
 QTEST_MAIN(TestScoreBox)

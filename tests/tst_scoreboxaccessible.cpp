@@ -689,13 +689,14 @@ void TestScoreBoxAccessible::editsThroughTheInterface_data()
     QTest::newRow("long: replace 100 with 7140: above the maximum")
         << "100" + nuls << "replace" << 0 << 3 << "7140"
         << "7140" + nuls << true << AboveMaximum << "Status:";
+    // A text short enough to be seen whole goes back to the line edit.
     QTest::newRow("long: replace it all with 100, to the end as -1: 100")
         << "7140" + nuls << "replace" << 0 << -1 << "100"
-        << "100" << true << ""
+        << "100" << false << ""
         << "Status: Knight 1";
     QTest::newRow("long: delete it all: no number")
         << "140" + nuls << "delete" << 0 << int(Pasted + 3) << ""
-        << "" << true << ZeroScore << "Status:";
+        << "" << false << ZeroScore << "Status:";
     QTest::newRow("plain: insert a long run after 140: 140")
         << "140"
         << "insert" << 3 << 3 << nuls << "140" + nuls << true << ""
@@ -792,6 +793,15 @@ void TestScoreBoxAccessible::reportsLetAReaderFollow()
          }},
         {"redoing into the long text", [&] { press(box, "Ctrl+Shift+Z"); }},
         {"shortening the long text", [&] { editor->deleteText(0, 10000); }},
+        {"all selected and a score typed over it, the line edit's text again",
+         [&] {
+             press(box, "Ctrl+A");
+             QTest::keyClicks(box, QStringLiteral("56"));
+             QVERIFY(!box->isEditingLongText());
+         }},
+        {"undoing into the long text", [&] { press(box, "Ctrl+Z"); }},
+        {"redoing the score", [&] { press(box, "Ctrl+Shift+Z"); }},
+        {"typing on", [&] { QTest::keyClicks(box, QStringLiteral("7")); }},
         {"Reset", [&] { QTest::mouseClick(m_c.cmbReset, Qt::LeftButton); }},
         {"a short text set again", [&] { box->setText(QStringLiteral("140")); }},
     };

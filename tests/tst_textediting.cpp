@@ -164,6 +164,8 @@ private slots:
     void undoStepsAreTheLineEdits();
     void changesAreToldBeforeAndAfter();
     void historyCanBeTakenAndRedone();
+    void historyCanBeKeptAndGoneOnWith_data();
+    void historyCanBeKeptAndGoneOnWith();
     void directionFollowsTheText();
     void positionsAreClamped();
 };
@@ -329,6 +331,52 @@ void TestTextEditing::historyCanBeTakenAndRedone()
     play(again, QStringLiteral("r"));
     QCOMPARE(shown(again), QStringLiteral("abPP3|"));
     QVERIFY(!again.isRedoAvailable());
+}
+
+void TestTextEditing::historyCanBeKeptAndGoneOnWith_data()
+{
+    // Steps played, the history kept and gone on with in a new editing of the same text (the
+    // cursor moved meanwhile, or not), more steps; the text after them, then after one undo.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("played");
+    QTest::addColumn<QString>("undone");
+    QTest::newRow("typing goes on in its step") << "*12" << false << "3"
+                                                << "123|"
+                                                << "~ab|";
+    QTest::newRow("a cursor moved meanwhile ends the step") << "*12" << true << "3"
+                                                            << "123|"
+                                                            << "12|";
+    QTest::newRow("a step ended before it was kept stays ended") << "*12[]" << false << "3"
+                                                                 << "123|"
+                                                                 << "12|";
+    QTest::newRow("undone steps are still there to redo") << "*12(u" << false << "rr"
+                                                          << "12PP|"
+                                                          << "12|";
+    QTest::newRow("undone steps go with a new edit") << "*12(u" << false << "3r"
+                                                     << "123|"
+                                                     << "12|";
+}
+
+void TestTextEditing::historyCanBeKeptAndGoneOnWith()
+{
+    // What the score box does when it hands a short text to the line edit and edits it again.
+    QFETCH(QString, before);
+    QFETCH(bool, moved);
+    QFETCH(QString, after);
+    QFETCH(QString, played);
+    QFETCH(QString, undone);
+
+    TextEditing edit(QStringLiteral("ab"), 2, 2);
+    play(edit, before);
+    TextEditing again(edit.text(), edit.cursor(), edit.anchor());
+    again.keepOn(edit.takeKeptHistory(), moved);
+    QVERIFY(!edit.isUndoAvailable() && !edit.isRedoAvailable());
+    play(again, after);
+    QCOMPARE(shown(again), played);
+    play(again, QStringLiteral("u"));
+    QCOMPARE(shown(again), undone);
 }
 
 void TestTextEditing::directionFollowsTheText()

@@ -130,6 +130,9 @@ struct ScoreBox::LongEditing
     int preeditCursor = 0;
     // Undoing the whole history hands the text back to the line edit.
     bool beganInPlain = false;
+    // The line edit had steps of its own to undo then: they stay its own, under this history,
+    // so the text stays the box's while this history lasts.
+    bool plainStepsBelow = false;
     // The first command went on with the line edit's own typing, which the line edit would
     // undo and redo in the same step.
     bool joinsPlainTyping = false;
@@ -194,19 +197,26 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
         m_plainSeparatorPending = false;
         if (!m_long && !m_undoingInPlain)
             m_redoIntoLong.clear();
+        // Only a program calling the line edit's own slots changes a short text kept by the box
+        // (every event goes to the box): the line edit's history goes on from there.
+        if (!m_long)
+            m_kept.reset();
     });
     // Typing goes on in the same undo step until the text changes otherwise or the cursor
     // moves (the line edit then begins a new step); typing sets it again after its change.
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
         m_plainTypingEnd = -1;
         m_plainSeparatorPending = false;
+        m_keptSeparated = true;
     });
     // So does a selection made (selecting all, as a third click does, moves the cursor from the
     // start, if only back to where it was). A word delete at the end of the text reports an
     // empty selection, which ends nothing.
     connect(this, &QLineEdit::selectionChanged, this, [this] {
-        if (hasSelectedText())
+        if (hasSelectedText()) {
             m_plainTypingEnd = -1;
+            m_keptSeparated = true;
+        }
     });
 }
 
@@ -219,6 +229,7 @@ QString ScoreBox::text() const
 
 void ScoreBox::setText(const QString &text)
 {
+    m_kept.reset();
     m_redoIntoLong.clear();
     m_plainTypingEnd = -1;
     // Told by textChanged if it changes, as the line edit tells a new text: by the line edit
@@ -281,6 +292,7 @@ void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
     m_long = std::make_unique<LongEditing>(text, cursor, anchor);
     m_long->edit.setObserver(this);
     m_long->beganInPlain = true;
+    m_long->plainStepsBelow = isUndoAvailable();
     if (plainCursor <= text.size()) {
         m_long->scrollPosition = plainCursor;
         m_long->scrollX = drawnCursor;
@@ -292,6 +304,58 @@ void ScoreBox::endLongEditing()
     m_long.reset();
     m_blink.stop();
     update();
+}
+
+// A short text is the line edit's again once it fits the box whole (the line edit then places
+// it by its width alone). The line edit cannot be given the long text's undo history, so the
+// box keeps it, and the line edit's own stays empty: every event that could edit the text is
+// the box's again (resumeLongEditing), and the text goes back to the line edit after it.
+void ScoreBox::handOverShortText()
+{
+    if (!m_long)
+        return;
+    LongEditing &l = *m_long;
+    if ((l.beganInPlain && l.plainStepsBelow) || !l.preedit.isEmpty() || m_selecting || m_dropMarker
+        || l.edit.size() > m_longTextLimit || !fitsWhole())
+        return;
+    const QString text = l.edit.text();
+    const int cursor = l.edit.cursor();
+    const int anchor = l.edit.anchor();
+    TextEditing::Kept kept = l.edit.takeKeptHistory();
+    endLongEditing();
+    {
+        // Nothing changes for the program or a screen reader.
+        const QSignalBlocker quiet(this);
+        const QAccessible::UpdateHandler told = QAccessible::installUpdateHandler(
+            [](QAccessibleEvent *) {});
+        QLineEdit::setText(text);
+        if (cursor == anchor)
+            setCursorPosition(cursor);
+        else
+            setSelection(anchor, cursor - anchor);
+        QAccessible::installUpdateHandler(told);
+    }
+    m_kept = std::move(kept);
+    m_keptSeparated = false;
+}
+
+void ScoreBox::resumeLongEditing()
+{
+    if (m_long || !m_kept)
+        return;
+    TextEditing::Kept kept = std::move(*m_kept);
+    m_kept.reset();
+    beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
+    m_long->beganInPlain = false;
+    m_long->edit.keepOn(std::move(kept), m_keptSeparated);
+}
+
+bool ScoreBox::fitsWhole() const
+{
+    const LongEditing &l = *m_long;
+    const QTextLayout &layout = visibleLayout();
+    return l.layoutStart == 0 && l.layoutEnd == l.edit.size()
+           && qRound(layout.lineAt(0).naturalTextWidth()) + 1 <= textArea().width();
 }
 
 void ScoreBox::paste(QClipboard::Mode mode)
@@ -643,11 +707,13 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    resumeLongEditing();
     if (m_long) {
         if (handleLongKey(event))
             event->accept();
         else
             event->ignore();
+        handOverShortText();
         return;
     }
     if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
@@ -715,6 +781,7 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
 
 void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
 {
+    resumeLongEditing();
     const int typingEnd = m_plainTypingEnd;
     if (!m_long) {
         const bool ownStep = m_plainSeparatorPending && !event->commitString().isEmpty();
@@ -766,6 +833,7 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
     }
     changed();
     event->accept();
+    handOverShortText();
 }
 
 QVariant ScoreBox::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -806,6 +874,7 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
     const bool thirdClick = event->button() == Qt::LeftButton && m_tripleClick.isActive()
                             && (event->position().toPoint() - m_tripleClickPoint).manhattanLength()
                                    < QApplication::startDragDistance();
+    resumeLongEditing();
     if (!m_long) {
         // The line edit selects all itself if the double click was its own; it keeps where
         // the button went down for the drag that may follow.
@@ -843,6 +912,7 @@ void ScoreBox::mouseMoveEvent(QMouseEvent *event)
 
 void ScoreBox::mouseReleaseEvent(QMouseEvent *event)
 {
+    resumeLongEditing();
     const bool xSelection = QGuiApplication::clipboard()->supportsSelection();
     if (!m_long) {
         if (xSelection && event->button() == Qt::MiddleButton && !isReadOnly()) {
@@ -866,10 +936,12 @@ void ScoreBox::mouseReleaseEvent(QMouseEvent *event)
         paste(QClipboard::Selection);
     }
     event->accept();
+    handOverShortText();
 }
 
 void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    resumeLongEditing();
     if (!m_long) {
         QLineEdit::mouseDoubleClickEvent(event);
         // The line edit's third click selects all: kept here too, should the text be long by
@@ -894,6 +966,7 @@ void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
 
 void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
 {
+    resumeLongEditing();
     QMenu *menu = nullptr;
     if (!m_long) {
         // The line edit's own menu; only its Paste goes through the box, which may have to
@@ -942,8 +1015,16 @@ void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
         const auto add = [this, menu](const QString &text, bool enabled, auto slot) {
             QAction *action = menu->addAction(text);
             action->setEnabled(enabled);
-            connect(action, &QAction::triggered, this, slot);
+            // The menu closes before the choice is made: a short text may be the line edit's
+            // again by then.
+            connect(action, &QAction::triggered, this, [this, slot] {
+                resumeLongEditing();
+                if (m_long)
+                    slot();
+                handOverShortText();
+            });
         };
+        connect(menu, &QMenu::aboutToHide, this, [this] { handOverShortText(); });
         if (editable) {
             add(withShortcut("&Undo", QKeySequence::Undo), l.edit.isUndoAvailable(),
                 [this] { undo(); });
@@ -971,6 +1052,7 @@ void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
 
 void ScoreBox::dragEnterEvent(QDragEnterEvent *event)
 {
+    resumeLongEditing();
     if (!m_long) {
         QLineEdit::dragEnterEvent(event);
         return;
@@ -1001,6 +1083,7 @@ void ScoreBox::dragLeaveEvent(QDragLeaveEvent *event)
     }
     m_dropMarker = false;
     update();
+    handOverShortText();
 }
 
 void ScoreBox::dropEvent(QDropEvent *event)
@@ -1026,6 +1109,7 @@ void ScoreBox::dropEvent(QDropEvent *event)
         replaceSelection(dropped);
     }
     event->acceptProposedAction();
+    handOverShortText();
 }
 
 void ScoreBox::focusInEvent(QFocusEvent *event)
@@ -1344,8 +1428,10 @@ int ScoreBox::anchorInText() const
 
 void ScoreBox::setCursorAndAnchor(int cursor, int anchor)
 {
+    resumeLongEditing();
     if (m_long) {
         selectRange(anchor, cursor);
+        handOverShortText();
     } else if (cursor == anchor) {
         setCursorPosition(cursor);
     } else {
@@ -1357,8 +1443,10 @@ void ScoreBox::replaceRange(int from, int to, const QString &inserted)
 {
     if (isReadOnly() || (from == to && inserted.isEmpty()))
         return;
+    resumeLongEditing();
     if (m_long) {
         replace(from, to, inserted);
+        handOverShortText();
         return;
     }
     const QString plain = QLineEdit::text();

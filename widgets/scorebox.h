@@ -9,6 +9,7 @@
 #include "textediting.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace peerwise {
@@ -22,7 +23,9 @@ namespace peerwise {
 // drop or an input method can bring one) is edited by the box itself: it keeps the text, the
 // cursor, the selection and the undo history, and lays out only the stretch of text around the
 // cursor that can be seen. The editing keys, the mouse, the clipboard and the X selection, the
-// context menu, drops and input methods work on the whole text as the line edit's do.
+// context menu, drops and input methods work on the whole text as the line edit's do. A text
+// made short again goes back to the line edit once it fits the box whole; the box keeps the
+// undo history, which the line edit cannot be given, and edits with it again for each event.
 //
 // Assistive technology reads and edits the whole text through the box's own accessible
 // interface (ScoreBoxAccessible), in both modes; in long mode the box reports its changes of
@@ -57,8 +60,8 @@ public:
     // seen whole. Takes effect from the next change that could make the text long.
     void setLongTextLimit(qsizetype limit) { m_longTextLimit = limit; }
 
-    // Whether the box edits the text itself (it is longer than LongText, or was when the
-    // current editing began).
+    // Whether the box edits the text itself: it is longer than LongText, or was and does not
+    // fit the box whole yet (or the line edit's own undo steps lie under the long text's).
     bool isEditingLongText() const { return m_long != nullptr; }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -108,6 +111,11 @@ private:
     // Takes over the line edit's text; the edit that follows reports the change.
     void beginLongEditing(const QString &text, int cursor, int anchor);
     void endLongEditing();
+    // The long text's editing, once the text is short and fits the box again, hands the text
+    // to the line edit and keeps its history; resumes with it for the next event.
+    void handOverShortText();
+    void resumeLongEditing();
+    bool fitsWhole() const;
 
     // Long mode.
     void replaceSelection(const QString &inserted);
@@ -153,6 +161,10 @@ private:
     qsizetype m_longTextLimit = LongText;
     std::unique_ptr<LongEditing> m_long;
     Reported m_reported;
+    // The history of a short text the line edit shows, kept while the text stands.
+    std::optional<TextEditing::Kept> m_kept;
+    // The line edit has moved its cursor or selected since it was given that text.
+    bool m_keptSeparated = false;
     // Undo steps that were undone back into plain editing, kept while the plain text stands.
     TextEditing::History m_redoIntoLong;
     // Whether the first of those went on with the line edit's own typing (see LongEditing).

@@ -418,4 +418,20 @@ void TextEditing::setUndoneHistory(History history)
     m_undoState = 0;
 }
 
+TextEditing::Kept TextEditing::takeKeptHistory()
+{
+    Kept kept{std::move(m_history), m_undoState, m_separator};
+    m_history.clear();
+    m_undoState = 0;
+    m_separator = false;
+    return kept;
+}
+
+void TextEditing::keepOn(Kept kept, bool separated)
+{
+    m_history = std::move(kept.commands);
+    m_undoState = std::clamp(kept.undoState, 0, int(m_history.size()));
+    m_separator = kept.separator || separated;
+}
+
 } // namespace peerwise

@@ -117,6 +117,19 @@ public:
     History takeHistory();
     // A history whose every command is undone, to be redone from this text.
     void setUndoneHistory(History history);
+    // The history as it stands, to go on with later from the same text: its commands, how
+    // many of them are done, and whether the next edit begins a new step. Taking it leaves
+    // none.
+    struct Kept
+    {
+        History commands;
+        int undoState = 0;
+        bool separator = false;
+    };
+    Kept takeKeptHistory();
+    // Goes on with a history kept from this text; `separated`: the next edit begins a new step
+    // whatever it kept (the cursor has moved since).
+    void keepOn(Kept kept, bool separated);
 
     // Boundaries by the line edit's rules: the next and previous cursor positions (a whole
     // grapheme cluster), and the word moves of Ctrl with the arrows.
