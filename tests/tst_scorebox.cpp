@@ -834,6 +834,8 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:1|keys:Left|type:2|keys:Ctrl+Z|paste:b7 |keys:Ctrl+Z|keys:Ctrl+Shift+Z"
         "|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z",
         2);
+    row("a click after a double click in long mode, the text undone back to the line edit's",
+        "type:7|double-click:0|type:a|type:a|type:a|double-click:42|keys:Ctrl+Z|click:5", 2);
     // A long text made short again is the line edit's once it fits the box; the box keeps its
     // undo history and edits with it for every event.
     row("a long text made short: typing goes on in its undo step, and undo goes back",

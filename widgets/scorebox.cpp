@@ -922,8 +922,16 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
         // The line edit selects all itself if the double click was its own; it keeps where
         // the button went down for the drag that may follow.
         QLineEdit::mousePressEvent(event);
-        if (thirdClick && selectedText().size() < QLineEdit::text().size())
+        if (thirdClick && selectedText().size() < QLineEdit::text().size()) {
             selectAll();
+        } else if (!thirdClick && m_lastDoubleClickLong && event->button() != Qt::RightButton
+                   && !event->modifiers().testFlag(Qt::ShiftModifier)
+                   && !QLineEdit::text().isEmpty()
+                   && selectedText().size() == QLineEdit::text().size()) {
+            // The line edit took it for the third click after its own last double click, not
+            // knowing of the box's since: it is a click.
+            setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        }
         return;
     }
     // As in the line edit, every button but the right one puts the cursor under the pointer
@@ -990,6 +998,7 @@ void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
         // The line edit's third click selects all: kept here too, should the text be long by
         // the third click.
         if (event->button() == Qt::LeftButton) {
+            m_lastDoubleClickLong = false;
             m_tripleClickPoint = event->position().toPoint();
             m_tripleClick.start(QApplication::doubleClickInterval(), this);
         }
@@ -1003,6 +1012,7 @@ void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
             copyTo(QClipboard::Selection);
         m_tripleClickPoint = event->position().toPoint();
         m_tripleClick.start(QApplication::doubleClickInterval(), this);
+        m_lastDoubleClickLong = true;
     }
     event->accept();
 }

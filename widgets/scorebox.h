@@ -195,6 +195,8 @@ private:
     QBasicTimer m_blink;
     QBasicTimer m_tripleClick;
     QPoint m_tripleClickPoint;
+    // The last double click was the box's own, which the line edit underneath never saw.
+    bool m_lastDoubleClickLong = false;
     bool m_blinkOn = true;
     // A text dragged over the long text: its cursor shows where it would land.
     bool m_dropMarker = false;
