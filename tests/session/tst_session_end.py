@@ -190,8 +190,9 @@ class ClosingRelay:
     """A display number of the test's own, passed through to the session's X server one
     connection at a time. close_for_writes() shuts the relay's reading side of every connection
     and keeps its writing side open: the program's next write fails with EPIPE, while it reads
-    no end of the connection. What the server sends still reaches the program, so a reply to a
-    request made before comes, as from a server that ends after answering it."""
+    no end of the connection. What the program wrote before still reaches the server, and what
+    the server sends still reaches the program, so a reply to a request made before comes, as
+    from a server that ends after answering it."""
 
     def __init__(self, upstream_display):
         self.upstream = "/tmp/.X11-unix/X%s" % upstream_display.lstrip(":").split(".")[0]
@@ -231,8 +232,21 @@ class ClosingRelay:
     def close_for_writes(self):
         with self.lock_pairs:
             self.closing = True
-            for client, _ in self.pairs:
+            for client, server in self.pairs:
                 client.shutdown(socket.SHUT_RD)
+                # What the program wrote before is still there to read, and goes on to the
+                # server: a request cut off here would leave the program waiting for its reply
+                # for good, writing nothing more.
+                client.setblocking(False)
+                while True:
+                    try:
+                        data, fds, _, _ = socket.recv_fds(client, 65536, 16)
+                    except OSError:
+                        break
+                    if not data:
+                        break
+                    self._send(server, data, fds)
+                client.setblocking(True)
 
     def _pump(self):
         while self.running:
