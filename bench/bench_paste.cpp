@@ -6,8 +6,9 @@
 //             the verdict must be the calculator's own for the same text;
 //   events    what follows, each with the repaint it causes, as the user goes on: a click into
 //             the box, the whole window repainted, a cursor blink (the box repainted), Right,
-//             Shift+Left, End, typing "5", Backspace, Home. The slowest is reported; the goal is
-//             under 0.1 s each, for up to 1 MB;
+//             Shift+Left, End, typing "5", Backspace, Home, then Ctrl+A and "5" over it all (the
+//             text goes back to the line edit), Ctrl+Z (the long text again) and Ctrl+Shift+Z.
+//             The slowest is reported; the goal is under 0.1 s each, for up to 1 MB;
 //   Exit      a click on Exit until the window and its controls are destroyed (goal: the
 //             program ends within 2 s, for up to 50 MB);
 //   memory    the peak resident memory (VmHWM) of the process, per pasted byte, less what it
@@ -168,6 +169,14 @@ bool run(const QByteArray &kind, qsizetype size)
         {"type 5", [&] { QTest::keyClick(c.txtCurrentScore, Qt::Key_5); }},
         {"Backspace", [&] { QTest::keyClick(c.txtCurrentScore, Qt::Key_Backspace); }},
         {"Home", [&] { QTest::keyClick(c.txtCurrentScore, Qt::Key_Home); }},
+        {"Ctrl+A", [&] { QTest::keyClick(c.txtCurrentScore, Qt::Key_A, Qt::ControlModifier); }},
+        // The text short again: the line edit's, the long text's history kept.
+        {"5 over all", [&] { QTest::keyClick(c.txtCurrentScore, Qt::Key_5); }},
+        {"Ctrl+Z", [&] { QTest::keyClick(c.txtCurrentScore, Qt::Key_Z, Qt::ControlModifier); }},
+        {"Ctrl+Shift+Z",
+         [&] {
+             QTest::keyClick(c.txtCurrentScore, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
     };
     double slowest = 0;
     const char *slowestName = "";
@@ -179,6 +188,11 @@ bool run(const QByteArray &kind, qsizetype size)
         }
     }
 
+    const bool handedBack = c.txtCurrentScore->text() == QStringLiteral("5")
+                            && !c.txtCurrentScore->isEditingLongText();
+    if (!handedBack)
+        std::fprintf(stderr, "%s: the short text is not the line edit's again\n", kind.constData());
+
     QPointer<QWidget> window = c.window;
     const double exit = timed([&] {
         QTest::mouseClick(c.cmbExit, Qt::LeftButton);
@@ -189,7 +203,7 @@ bool run(const QByteArray &kind, qsizetype size)
                 (long long)size, paste, check, right ? "right" : "WRONG", slowest, slowestName,
                 exit, 1024.0 * double(peak - residentBefore) / double(size));
     std::fflush(stdout);
-    return right && !window;
+    return right && handedBack && !window;
 }
 
 } // namespace
