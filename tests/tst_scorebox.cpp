@@ -850,6 +850,8 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "paste:\\u05e9\\u05dc\\u05d5\\u05dd abc|keys:Ctrl+A|type:\\u05d0|keys:Home|type:b"
         "|keys:Ctrl+Z|keys:End|preedit-then-commit:\\u05d1|keys:Ctrl+Z|keys:Ctrl+Z",
         3);
+    row("a click on a short text the box gave back to the line edit: where the line edit has it",
+        "paste:a,7zb|keys:Left|shift-click:6|type:z|shift-click:6", 2);
     // Not found by the random runs, which play no drags from elsewhere: a text dragged from
     // another program moves the cursor as it hovers, and lands there.
     row("a text from elsewhere hovering, then dropped, with the focus away",

@@ -348,6 +348,10 @@ void ScoreBox::resumeLongEditing()
     beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
     m_long->beganInPlain = false;
     m_long->edit.keepOn(std::move(kept), m_keptSeparated);
+    // The line edit drew a text that fits whole aligned as it reads, which the box works out
+    // exactly; where it drew the cursor is only known to a pixel.
+    if (fitsWhole())
+        m_long->scrollPosition = -1;
 }
 
 bool ScoreBox::fitsWhole() const
