@@ -846,6 +846,10 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "paste:ab cd ef gh|keys:Ctrl+A|type:1 2|click:5|double-click:20|keys:Ctrl+X"
         "|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z|drag:0-30|type:x",
         5);
+    row("a long text made short over the line edit's own steps: undo goes on through them",
+        "type:12|paste:abc|keys:Ctrl+A|type:5|type:6|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Z"
+        "|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|type:7|keys:Ctrl+Z",
+        4);
     row("a long right-to-left text made short, then edited at both ends",
         "paste:\\u05e9\\u05dc\\u05d5\\u05dd abc|keys:Ctrl+A|type:\\u05d0|keys:Home|type:b"
         "|keys:Ctrl+Z|keys:End|preedit-then-commit:\\u05d1|keys:Ctrl+Z|keys:Ctrl+Z",
@@ -1018,6 +1022,29 @@ void TestScoreBox::aShortTextIsTheLineEditsAgain()
     pressKeys(box, QStringLiteral("Ctrl+Shift+Z"));
     QVERIFY(!box->isEditingLongText());
     QCOMPARE(lineEdit->text(), QStringLiteral("140"));
+
+    // Over the line edit's own steps (a score typed before the paste): undo goes back through
+    // the long text to them, and on through them.
+    QTest::mouseClick(m_c.cmbReset, Qt::LeftButton);
+    QTest::keyClicks(box, QStringLiteral("140"));
+    pasteInto(box, pasted);
+    QVERIFY(box->isEditingLongText());
+    pressKeys(box, QStringLiteral("Ctrl+A,5"));
+    QVERIFY(!box->isEditingLongText());
+    QCOMPARE(lineEdit->text(), QStringLiteral("5"));
+    const QString back[] = {QStringLiteral("140") + pasted, QStringLiteral("140"), QString()};
+    for (const QString &text : back) {
+        pressKeys(box, QStringLiteral("Ctrl+Z"));
+        QVERIFY(box->text() == text);
+        QCOMPARE(box->isEditingLongText(), text.size() > 100);
+    }
+    for (const QString &text :
+         {QStringLiteral("140"), QStringLiteral("140") + pasted, QStringLiteral("5")}) {
+        pressKeys(box, QStringLiteral("Ctrl+Shift+Z"));
+        QVERIFY(box->text() == text);
+        QCOMPARE(box->isEditingLongText(), text.size() > 100);
+    }
+    QCOMPARE(lineEdit->text(), QStringLiteral("5"));
 }
 
 QTEST_MAIN(TestScoreBox)

@@ -925,12 +925,15 @@ void TestScoreBoxAccessible::longPastesAreReportedExactlyAsTheLineEdit()
     while (words.size() < 20000)
         words += QStringLiteral("alpha beta 123 ");
 
+    // The box edits the long text itself, then, emptied, hands it back to the line edit.
     const auto act = [&](QLineEdit *edit) {
         QTest::keyClicks(edit, QStringLiteral("12"));
         pasteInto(edit, words);
         press(edit, "Home,Shift+Right,Shift+Right");
         pasteInto(edit, words);
+        QVERIFY(edit != box || box->isEditingLongText());
         press(edit, "Ctrl+A,Del");
+        QVERIFY(edit != box || !box->isEditingLongText());
     };
     const auto reportsOf = [&](QObject *object) {
         QStringList lines;
@@ -942,7 +945,6 @@ void TestScoreBoxAccessible::longPastesAreReportedExactlyAsTheLineEdit()
         return lines;
     };
     act(box);
-    QVERIFY(box->isEditingLongText());
     act(twin);
     const QStringList boxReports = reportsOf(box);
     QCOMPARE(boxReports, reportsOf(twin));

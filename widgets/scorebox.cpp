@@ -130,9 +130,12 @@ struct ScoreBox::LongEditing
     int preeditCursor = 0;
     // Undoing the whole history hands the text back to the line edit.
     bool beganInPlain = false;
-    // The line edit had steps of its own to undo then: they stay its own, under this history,
-    // so the text stays the box's while this history lasts.
+    // The line edit had steps of its own to undo then: they stay its own, under this history.
     bool plainStepsBelow = false;
+    // The line edit's cursor and the other end of its selection then, as undoing the whole
+    // history leaves them.
+    int plainCursor = 0;
+    int plainAnchor = 0;
     // The first command went on with the line edit's own typing, which the line edit would
     // undo and redo in the same step.
     bool joinsPlainTyping = false;
@@ -293,6 +296,8 @@ void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
     m_long->edit.setObserver(this);
     m_long->beganInPlain = true;
     m_long->plainStepsBelow = isUndoAvailable();
+    m_long->plainCursor = plainCursor;
+    m_long->plainAnchor = plainAnchor();
     if (plainCursor <= text.size()) {
         m_long->scrollPosition = plainCursor;
         m_long->scrollX = drawnCursor;
@@ -308,33 +313,38 @@ void ScoreBox::endLongEditing()
 
 // A short text is the line edit's again once it fits the box whole (the line edit then places
 // it by its width alone). The line edit cannot be given the long text's undo history, so the
-// box keeps it, and the line edit's own stays empty: every event that could edit the text is
-// the box's again (resumeLongEditing), and the text goes back to the line edit after it.
+// box keeps it, and every event that could edit the text is the box's again (resumeLongEditing),
+// the text going back to the line edit after it. The line edit's own history stays as it was:
+// empty, or, where the long text's editing began over steps of the line edit's own, those steps
+// and one more that gives it the short text, taken back when the box's editing resumes.
 void ScoreBox::handOverShortText()
 {
     if (!m_long)
         return;
     LongEditing &l = *m_long;
-    if ((l.beganInPlain && l.plainStepsBelow) || !l.preedit.isEmpty() || m_selecting || m_dropMarker
-        || l.edit.size() > m_longTextLimit || !fitsWhole())
+    const bool overPlainSteps = l.beganInPlain && l.plainStepsBelow;
+    // (Replacing an empty text, that step could join the line edit's last one.)
+    if (!l.preedit.isEmpty() || m_selecting || m_dropMarker || l.edit.size() > m_longTextLimit
+        || (overPlainSteps && QLineEdit::text().isEmpty()) || !fitsWhole())
         return;
+    Kept kept{l.edit.takeKeptHistory(), overPlainSteps, l.joinsPlainTyping,
+              l.separatedFromPlain,     l.plainCursor,  l.plainAnchor};
     const QString text = l.edit.text();
     const int cursor = l.edit.cursor();
     const int anchor = l.edit.anchor();
-    TextEditing::Kept kept = l.edit.takeKeptHistory();
     endLongEditing();
-    {
-        // Nothing changes for the program or a screen reader.
-        const QSignalBlocker quiet(this);
-        const QAccessible::UpdateHandler told = QAccessible::installUpdateHandler(
-            [](QAccessibleEvent *) {});
-        QLineEdit::setText(text);
-        if (cursor == anchor)
-            setCursorPosition(cursor);
-        else
-            setSelection(anchor, cursor - anchor);
-        QAccessible::installUpdateHandler(told);
-    }
+    quietly([&] {
+        if (overPlainSteps) {
+            QLineEdit::selectAll();
+            if (text.isEmpty())
+                QLineEdit::del();
+            else
+                QLineEdit::insert(text);
+        } else {
+            QLineEdit::setText(text);
+        }
+        setCursorAndAnchorInPlain(cursor, anchor);
+    });
     m_kept = std::move(kept);
     m_keptSeparated = false;
 }
@@ -343,15 +353,48 @@ void ScoreBox::resumeLongEditing()
 {
     if (m_long || !m_kept)
         return;
-    TextEditing::Kept kept = std::move(*m_kept);
+    Kept kept = std::move(*m_kept);
     m_kept.reset();
     beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
-    m_long->beganInPlain = false;
-    m_long->edit.keepOn(std::move(kept), m_keptSeparated);
+    LongEditing &l = *m_long;
+    l.beganInPlain = kept.overPlainSteps;
+    l.plainStepsBelow = kept.overPlainSteps;
+    l.joinsPlainTyping = kept.joinsPlainTyping;
+    l.separatedFromPlain = kept.separatedFromPlain;
+    l.plainCursor = kept.plainCursor;
+    l.plainAnchor = kept.plainAnchor;
+    l.edit.keepOn(std::move(kept.history), m_keptSeparated);
     // The line edit drew a text that fits whole aligned as it reads, which the box works out
     // exactly; where it drew the cursor is only known to a pixel.
     if (fitsWhole())
-        m_long->scrollPosition = -1;
+        l.scrollPosition = -1;
+    if (kept.overPlainSteps) {
+        // The line edit holds its own text under the long one again, as undoing the long
+        // text's history back to it finds it.
+        quietly([&] {
+            QLineEdit::undo();
+            setCursorAndAnchorInPlain(kept.plainCursor, kept.plainAnchor);
+        });
+    }
+}
+
+// The line edit changing underneath, with nothing told to the program or a screen reader: the
+// box's text stays as it was.
+void ScoreBox::quietly(const std::function<void()> &change)
+{
+    const QSignalBlocker quiet(this);
+    const QAccessible::UpdateHandler told = QAccessible::installUpdateHandler(
+        [](QAccessibleEvent *) {});
+    change();
+    QAccessible::installUpdateHandler(told);
+}
+
+void ScoreBox::setCursorAndAnchorInPlain(int cursor, int anchor)
+{
+    if (cursor == anchor)
+        setCursorPosition(cursor);
+    else
+        setSelection(anchor, cursor - anchor);
 }
 
 bool ScoreBox::fitsWhole() const

@@ -8,6 +8,7 @@
 
 #include "textediting.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -61,7 +62,7 @@ public:
     void setLongTextLimit(qsizetype limit) { m_longTextLimit = limit; }
 
     // Whether the box edits the text itself: it is longer than LongText, or was and does not
-    // fit the box whole yet (or the line edit's own undo steps lie under the long text's).
+    // fit the box whole yet.
     bool isEditingLongText() const { return m_long != nullptr; }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -116,6 +117,8 @@ private:
     void handOverShortText();
     void resumeLongEditing();
     bool fitsWhole() const;
+    void quietly(const std::function<void()> &change);
+    void setCursorAndAnchorInPlain(int cursor, int anchor);
 
     // Long mode.
     void replaceSelection(const QString &inserted);
@@ -161,8 +164,20 @@ private:
     qsizetype m_longTextLimit = LongText;
     std::unique_ptr<LongEditing> m_long;
     Reported m_reported;
-    // The history of a short text the line edit shows, kept while the text stands.
-    std::optional<TextEditing::Kept> m_kept;
+    // A short text handed to the line edit (see handOverShortText()): the long text's history,
+    // and how its editing began.
+    struct Kept
+    {
+        TextEditing::Kept history;
+        // The line edit's own steps lie under it, and one more that gave the line edit the
+        // short text.
+        bool overPlainSteps = false;
+        bool joinsPlainTyping = false;
+        bool separatedFromPlain = false;
+        int plainCursor = 0;
+        int plainAnchor = 0;
+    };
+    std::optional<Kept> m_kept;
     // The line edit has moved its cursor or selected since it was given that text.
     bool m_keptSeparated = false;
     // Undo steps that were undone back into plain editing, kept while the plain text stands.
