@@ -27,9 +27,11 @@ namespace {
 
 constexpr qreal Scale = 2.0;
 
-QImage asArgb(const QImage &image)
+// Compared as they are painted, premultiplied: a premultiplied pixel turned back into a plain
+// one is rounded differently by different processors' instructions.
+QImage asPainted(const QImage &image)
 {
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The first pixel where two images differ, or an empty text when they are the same.
@@ -41,8 +43,8 @@ QString firstDifference(const QImage &actual, const QImage &expected)
             .arg(actual.height())
             .arg(expected.width())
             .arg(expected.height());
-    const QImage a = asArgb(actual);
-    const QImage e = asArgb(expected);
+    const QImage a = asPainted(actual);
+    const QImage e = asPainted(expected);
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) != e.pixel(x, y))

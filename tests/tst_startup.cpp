@@ -36,10 +36,13 @@ QList<QSize> sortedSizes(const QIcon &icon)
 // The icon's own picture of that size, pixel for pixel the file it was drawn into.
 bool showsItsFile(const QIcon &icon, int side)
 {
-    const QImage shown =
-        icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    // Compared as they are painted, premultiplied: a premultiplied pixel turned back into a
+    // plain one is rounded differently by different processors' instructions.
+    const QImage shown = icon.pixmap(QSize(side, side), 1.0)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage file = QImage(QStringLiteral(":/peerwise/icon-%1.png").arg(side))
-                            .convertToFormat(QImage::Format_ARGB32);
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return !file.isNull() && shown == file;
 }
 
