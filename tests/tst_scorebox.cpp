@@ -856,6 +856,10 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         3);
     row("a click on a short text the box gave back to the line edit: where the line edit has it",
         "paste:a,7zb|keys:Left|shift-click:6|type:z|shift-click:6", 2);
+    row("a text dropped at the cursor making the text long: one undo step with the typing",
+        "type:a|drop:61|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 2);
+    row("typing making the text long after a drop at the cursor: one undo step with it",
+        "type:a|drop:61|type:b|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 3);
     // Not found by the random runs, which play no drags from elsewhere: a text dragged from
     // another program moves the cursor as it hovers, and lands there.
     row("a text from elsewhere hovering, then dropped, with the focus away",

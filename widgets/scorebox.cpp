@@ -1145,6 +1145,7 @@ void ScoreBox::dragLeaveEvent(QDragLeaveEvent *event)
 
 void ScoreBox::dropEvent(QDropEvent *event)
 {
+    const int typingEnd = m_plainTypingEnd;
     m_plainTypingEnd = -1;
     m_dropMarker = false;
     const QString dropped = event->mimeData()->text();
@@ -1154,12 +1155,18 @@ void ScoreBox::dropEvent(QDropEvent *event)
         return;
     }
     if (!m_long) {
-        if (!wouldBeLong(dropped.size())) {
+        // The line edit drops beside a selection, not over it.
+        if (QLineEdit::text().size() + dropped.size() <= m_longTextLimit) {
             QLineEdit::dropEvent(event);
+            // Dropped at the cursor, the text goes on from typing in the same undo step, and
+            // typing goes on from it, as the line edit begins no step for a drop.
+            if (!hasSelectedText())
+                m_plainTypingEnd = cursorPosition();
             return;
         }
         const int at = cursorPositionAt(event->position().toPoint());
         beginLongEditing(QLineEdit::text(), at, at);
+        m_long->joinsPlainTyping = typingEnd == at;
         replaceSelection(dropped);
     } else {
         moveTo(positionAt(event->position().toPoint().x()), false);
