@@ -1155,8 +1155,10 @@ void ScoreBox::dropEvent(QDropEvent *event)
         return;
     }
     if (!m_long) {
-        // The line edit drops beside a selection, not over it.
-        if (QLineEdit::text().size() + dropped.size() <= m_longTextLimit) {
+        // The line edit drops beside a selection, not over it; text dragged within the box
+        // leaves its place if it is moved.
+        const bool moved = event->source() == this && event->dropAction() == Qt::MoveAction;
+        if (QLineEdit::text().size() + (moved ? 0 : dropped.size()) <= m_longTextLimit) {
             QLineEdit::dropEvent(event);
             // Dropped at the cursor, the text goes on from typing in the same undo step, and
             // typing goes on from it, as the line edit begins no step for a drop.
