@@ -856,6 +856,8 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         3);
     row("a click on a short text the box gave back to the line edit: where the line edit has it",
         "paste:a,7zb|keys:Left|shift-click:6|type:z|shift-click:6", 2);
+    row("a right-to-left text given back to the line edit, then long again: kept in its place",
+        "paste:\\u200fb7 aaaaaaaa|keys:Ctrl+Backspace|paste:\\u00097\\u00dfz\\u00bbaaa_aa", 11);
     row("a text dropped at the cursor making the text long: one undo step with the typing",
         "type:a|drop:61|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 2);
     row("typing making the text long after a drop at the cursor: one undo step with it",

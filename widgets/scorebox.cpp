@@ -364,10 +364,11 @@ void ScoreBox::resumeLongEditing()
     l.plainCursor = kept.plainCursor;
     l.plainAnchor = kept.plainAnchor;
     l.edit.keepOn(std::move(kept.history), m_keptSeparated);
-    // The line edit drew a text that fits whole aligned as it reads, which the box works out
-    // exactly; where it drew the cursor is only known to a pixel.
+    // Placed where the line edit drew it, as a paint places it: a text that fits whole is
+    // aligned as it reads, which the box works out exactly, where the line edit's cursor is
+    // only known to a pixel.
     if (fitsWhole())
-        l.scrollPosition = -1;
+        scrollToCursor(true);
     if (kept.overPlainSteps) {
         // The line edit holds its own text under the long one again, as undoing the long
         // text's history back to it finds it.
