@@ -850,6 +850,10 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:12|paste:abc|keys:Ctrl+A|type:5|type:6|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Z"
         "|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|type:7|keys:Ctrl+Z",
         4);
+    row("a long text made short over a text the line edit's last step took away",
+        "type:ab|keys:Ctrl+A|keys:Delete|input-method:abc|keys:Ctrl+A|type:5|keys:Ctrl+Z"
+        "|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|type:6|keys:Ctrl+Z|keys:Ctrl+Z",
+        2);
     row("a long right-to-left text made short, then edited at both ends",
         "paste:\\u05e9\\u05dc\\u05d5\\u05dd abc|keys:Ctrl+A|type:\\u05d0|keys:Home|type:b"
         "|keys:Ctrl+Z|keys:End|preedit-then-commit:\\u05d1|keys:Ctrl+Z|keys:Ctrl+Z",
@@ -1046,6 +1050,26 @@ void TestScoreBox::aShortTextIsTheLineEditsAgain()
     }
     for (const QString &text :
          {QStringLiteral("140"), QStringLiteral("140") + pasted, QStringLiteral("5")}) {
+        pressKeys(box, QStringLiteral("Ctrl+Shift+Z"));
+        QVERIFY(box->text() == text);
+        QCOMPARE(box->isEditingLongText(), text.size() > 100);
+    }
+    QCOMPARE(lineEdit->text(), QStringLiteral("5"));
+
+    // Over a score the line edit's own last step took away: the same, through that step.
+    QTest::mouseClick(m_c.cmbReset, Qt::LeftButton);
+    QTest::keyClicks(box, QStringLiteral("140"));
+    pressKeys(box, QStringLiteral("Ctrl+A,Del"));
+    pasteInto(box, pasted);
+    pressKeys(box, QStringLiteral("Ctrl+A,5"));
+    QVERIFY(!box->isEditingLongText());
+    QCOMPARE(lineEdit->text(), QStringLiteral("5"));
+    for (const QString &text : {pasted, QString(), QStringLiteral("140")}) {
+        pressKeys(box, QStringLiteral("Ctrl+Z"));
+        QVERIFY(box->text() == text);
+        QCOMPARE(box->isEditingLongText(), text.size() > 100);
+    }
+    for (const QString &text : {QString(), pasted, QStringLiteral("5")}) {
         pressKeys(box, QStringLiteral("Ctrl+Shift+Z"));
         QVERIFY(box->text() == text);
         QCOMPARE(box->isEditingLongText(), text.size() > 100);

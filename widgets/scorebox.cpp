@@ -323,25 +323,34 @@ void ScoreBox::handOverShortText()
         return;
     LongEditing &l = *m_long;
     const bool overPlainSteps = l.beganInPlain && l.plainStepsBelow;
-    // (Replacing an empty text, that step could join the line edit's last one.)
     if (!l.preedit.isEmpty() || m_selecting || m_dropMarker || l.edit.size() > m_longTextLimit
-        || (overPlainSteps && QLineEdit::text().isEmpty()) || !fitsWhole())
+        || !fitsWhole())
         return;
-    Kept kept{l.edit.takeKeptHistory(), overPlainSteps, l.joinsPlainTyping,
-              l.separatedFromPlain,     l.plainCursor,  l.plainAnchor};
     const QString text = l.edit.text();
     const int cursor = l.edit.cursor();
     const int anchor = l.edit.anchor();
+    Kept kept{l.edit.takeKeptHistory(), overPlainSteps, false, l.joinsPlainTyping,
+              l.separatedFromPlain,     l.plainCursor,  l.plainAnchor};
     endLongEditing();
     quietly([&] {
-        if (overPlainSteps) {
+        if (!overPlainSteps) {
+            QLineEdit::setText(text);
+        } else if (!QLineEdit::text().isEmpty()) {
             QLineEdit::selectAll();
             if (text.isEmpty())
                 QLineEdit::del();
             else
                 QLineEdit::insert(text);
-        } else {
-            QLineEdit::setText(text);
+            kept.lineEditStep = true;
+        } else if (!text.isEmpty()) {
+            // With nothing to select, clearing the empty text is what begins a step of its
+            // own: the text would otherwise join the line edit's last step. (A redo through
+            // such a step's beginning leaves the line edit's cursor past the end of the empty
+            // text, where it would insert spaces first.)
+            QLineEdit::clear();
+            QLineEdit::setCursorPosition(0);
+            QLineEdit::insert(text);
+            kept.lineEditStep = true;
         }
         setCursorAndAnchorInPlain(cursor, anchor);
     });
@@ -369,14 +378,28 @@ void ScoreBox::resumeLongEditing()
     // only known to a pixel.
     if (fitsWhole())
         scrollToCursor(true);
-    if (kept.overPlainSteps) {
+    if (kept.lineEditStep) {
         // The line edit holds its own text under the long one again, as undoing the long
         // text's history back to it finds it.
         quietly([&] {
-            QLineEdit::undo();
+            undoInLineEdit();
             setCursorAndAnchorInPlain(kept.plainCursor, kept.plainAnchor);
         });
     }
+}
+
+// The line edit's undo as its key makes it: QLineEdit::undo() also resets the input method,
+// which would end a composition the event being handled may be beginning.
+void ScoreBox::undoInLineEdit()
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Undo);
+    if (isReadOnly() || keys.isEmpty()) {
+        QLineEdit::undo();
+        return;
+    }
+    const QKeyCombination key = keys.first()[0];
+    QKeyEvent undo(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QLineEdit::keyPressEvent(&undo);
 }
 
 // The line edit changing underneath, with nothing told to the program or a screen reader: the

@@ -118,6 +118,7 @@ private:
     void resumeLongEditing();
     bool fitsWhole() const;
     void quietly(const std::function<void()> &change);
+    void undoInLineEdit();
     void setCursorAndAnchorInPlain(int cursor, int anchor);
 
     // Long mode.
@@ -169,9 +170,10 @@ private:
     struct Kept
     {
         TextEditing::Kept history;
-        // The line edit's own steps lie under it, and one more that gave the line edit the
-        // short text.
+        // The line edit's own steps lie under it,
         bool overPlainSteps = false;
+        // and one more that gave the line edit the short text (none where both were empty).
+        bool lineEditStep = false;
         bool joinsPlainTyping = false;
         bool separatedFromPlain = false;
         int plainCursor = 0;
