@@ -329,8 +329,12 @@ void ScoreBox::handOverShortText()
     const QString text = l.edit.text();
     const int cursor = l.edit.cursor();
     const int anchor = l.edit.anchor();
-    Kept kept{l.edit.takeKeptHistory(), overPlainSteps, false, l.joinsPlainTyping,
-              l.separatedFromPlain,     l.plainCursor,  l.plainAnchor};
+    Kept kept{.history = l.edit.takeKeptHistory(),
+              .overPlainSteps = overPlainSteps,
+              .joinsPlainTyping = l.joinsPlainTyping,
+              .separatedFromPlain = l.separatedFromPlain,
+              .plainCursor = l.plainCursor,
+              .plainAnchor = l.plainAnchor};
     endLongEditing();
     quietly([&] {
         if (!overPlainSteps) {
