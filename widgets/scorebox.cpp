@@ -128,22 +128,8 @@ struct ScoreBox::LongEditing
     bool textUntold = false;
     QString preedit;
     int preeditCursor = 0;
-    // Undoing the whole history hands the text back to the line edit.
-    bool beganInPlain = false;
-    // The line edit had steps of its own to undo then: they stay its own, under this history.
-    bool plainStepsBelow = false;
-    // The line edit's cursor and the other end of its selection then, as undoing the whole
-    // history leaves them.
-    int plainCursor = 0;
-    int plainAnchor = 0;
-    // The first command went on with the line edit's own typing, which the line edit would
-    // undo and redo in the same step.
-    bool joinsPlainTyping = false;
-    // The line edit, holding a history of its own, had begun a new step for the first command
-    // (a paste, typing over a selection): it would have recorded the cursor and selection of
-    // that moment between its own last step and this history, and put them back when redoing
-    // that last step.
-    bool separatedFromPlain = false;
+    // How this history began over the line edit's own.
+    Beginning began;
     // Bumped by every change of the text, the cursor, the selection or the preedit.
     quint64 revision = 0;
     // Horizontal scrolling, as the line edit scrolls: the text stays where it is on the screen
@@ -261,7 +247,7 @@ void ScoreBox::setText(const QString &text)
     }
     beginLongEditing(text, int(text.size()), int(text.size()));
     // A new text and history, as the line edit's setText starts them.
-    m_long->beganInPlain = false;
+    m_long->began.beganInPlain = false;
     reportTextChange(0, QString(), text);
     changed();
     if (changes)
@@ -294,10 +280,10 @@ void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
     const int plainCursor = cursorPosition();
     m_long = std::make_unique<LongEditing>(text, cursor, anchor);
     m_long->edit.setObserver(this);
-    m_long->beganInPlain = true;
-    m_long->plainStepsBelow = isUndoAvailable();
-    m_long->plainCursor = plainCursor;
-    m_long->plainAnchor = plainAnchor();
+    m_long->began.beganInPlain = true;
+    m_long->began.plainStepsBelow = isUndoAvailable();
+    m_long->began.plainCursor = plainCursor;
+    m_long->began.plainAnchor = plainAnchor();
     if (plainCursor <= text.size()) {
         m_long->scrollPosition = plainCursor;
         m_long->scrollX = drawnCursor;
@@ -322,19 +308,15 @@ void ScoreBox::handOverShortText()
     if (!m_long)
         return;
     LongEditing &l = *m_long;
-    const bool overPlainSteps = l.beganInPlain && l.plainStepsBelow;
+    const bool overPlainSteps = l.began.beganInPlain && l.began.plainStepsBelow;
     if (!l.preedit.isEmpty() || m_selecting || m_dropMarker || l.edit.size() > m_longTextLimit
         || !fitsWhole())
         return;
     const QString text = l.edit.text();
     const int cursor = l.edit.cursor();
     const int anchor = l.edit.anchor();
-    Kept kept{.history = l.edit.takeKeptHistory(),
-              .overPlainSteps = overPlainSteps,
-              .joinsPlainTyping = l.joinsPlainTyping,
-              .separatedFromPlain = l.separatedFromPlain,
-              .plainCursor = l.plainCursor,
-              .plainAnchor = l.plainAnchor};
+    // Over no steps of the line edit's own, the line edit's history starts with the short text.
+    Kept kept{.history = l.edit.takeKeptHistory(), .began = overPlainSteps ? l.began : Beginning{}};
     endLongEditing();
     quietly([&] {
         if (!overPlainSteps) {
@@ -370,12 +352,7 @@ void ScoreBox::resumeLongEditing()
     m_kept.reset();
     beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
     LongEditing &l = *m_long;
-    l.beganInPlain = kept.overPlainSteps;
-    l.plainStepsBelow = kept.overPlainSteps;
-    l.joinsPlainTyping = kept.joinsPlainTyping;
-    l.separatedFromPlain = kept.separatedFromPlain;
-    l.plainCursor = kept.plainCursor;
-    l.plainAnchor = kept.plainAnchor;
+    l.began = kept.began;
     l.edit.keepOn(std::move(kept.history), m_keptSeparated);
     // Placed where the line edit drew it, as a paint places it: a text that fits whole is
     // aligned as it reads, which the box works out exactly, where the line edit's cursor is
@@ -387,7 +364,7 @@ void ScoreBox::resumeLongEditing()
         // text's history back to it finds it.
         quietly([&] {
             undoInLineEdit();
-            setCursorAndAnchorInPlain(kept.plainCursor, kept.plainAnchor);
+            setCursorAndAnchorInPlain(kept.began.plainCursor, kept.began.plainAnchor);
         });
     }
 }
@@ -458,7 +435,7 @@ void ScoreBox::paste(QClipboard::Mode mode)
     // back to them.
     const bool separated = isUndoAvailable();
     beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
-    m_long->separatedFromPlain = separated;
+    m_long->began.separatedFromPlain = separated;
     replaceSelection(clip);
     m_long->edit.beginStep();
 }
@@ -541,10 +518,10 @@ void ScoreBox::undo()
         return;
     l.edit.undo();
     tellEditedText();
-    if (!l.edit.isUndoAvailable() && l.beganInPlain) {
+    if (!l.edit.isUndoAvailable() && l.began.beganInPlain) {
         // Back to the line edit, which still holds the text, selection and history it had.
-        const bool joins = l.joinsPlainTyping;
-        const bool separated = l.separatedFromPlain;
+        const bool joins = l.began.joinsPlainTyping;
+        const bool separated = l.began.separatedFromPlain;
         TextEditing::History redo = l.edit.takeHistory();
         endLongEditing();
         if (joins) {
@@ -579,8 +556,8 @@ void ScoreBox::redo()
         const bool separated = m_redoSeparatedFromPlain;
         beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
         m_long->edit.setUndoneHistory(std::move(history));
-        m_long->joinsPlainTyping = joins;
-        m_long->separatedFromPlain = separated;
+        m_long->began.joinsPlainTyping = joins;
+        m_long->began.separatedFromPlain = separated;
     }
     if (!m_long->edit.isRedoAvailable())
         return;
@@ -826,8 +803,8 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
         const bool joins = typingEnd == cursorPosition() && !hasSelectedText();
         const bool separated = (hasSelectedText() || m_plainSeparatorPending) && isUndoAvailable();
         beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
-        m_long->joinsPlainTyping = joins;
-        m_long->separatedFromPlain = separated;
+        m_long->began.joinsPlainTyping = joins;
+        m_long->began.separatedFromPlain = separated;
         replaceSelection(event->text());
         event->accept();
         return;
@@ -884,8 +861,8 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
         const bool joins = typingEnd == cursorPosition() && !hasSelectedText();
         const bool separated = (hasSelectedText() || m_plainSeparatorPending) && isUndoAvailable();
         beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
-        m_long->joinsPlainTyping = joins;
-        m_long->separatedFromPlain = separated;
+        m_long->began.joinsPlainTyping = joins;
+        m_long->began.separatedFromPlain = separated;
     }
     LongEditing &l = *m_long;
     if (!isReadOnly()) {
@@ -1196,7 +1173,7 @@ void ScoreBox::dropEvent(QDropEvent *event)
         }
         const int at = cursorPositionAt(event->position().toPoint());
         beginLongEditing(QLineEdit::text(), at, at);
-        m_long->joinsPlainTyping = typingEnd == at;
+        m_long->began.joinsPlainTyping = typingEnd == at;
         replaceSelection(dropped);
     } else {
         moveTo(positionAt(event->position().toPoint().x()), false);
@@ -1526,10 +1503,8 @@ void ScoreBox::setCursorAndAnchor(int cursor, int anchor)
     if (m_long) {
         selectRange(anchor, cursor);
         handOverShortText();
-    } else if (cursor == anchor) {
-        setCursorPosition(cursor);
     } else {
-        setSelection(anchor, cursor - anchor);
+        setCursorAndAnchorInPlain(cursor, anchor);
     }
 }
 

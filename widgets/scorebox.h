@@ -165,19 +165,35 @@ private:
     qsizetype m_longTextLimit = LongText;
     std::unique_ptr<LongEditing> m_long;
     Reported m_reported;
+    // How a long text's editing began over the line edit's own history.
+    struct Beginning
+    {
+        // Undoing the whole history hands the text back to the line edit.
+        bool beganInPlain = false;
+        // The line edit had steps of its own to undo then: they stay its own, under this
+        // history.
+        bool plainStepsBelow = false;
+        // The line edit's cursor and the other end of its selection then, as undoing the whole
+        // history leaves them.
+        int plainCursor = 0;
+        int plainAnchor = 0;
+        // The first command went on with the line edit's own typing, which the line edit
+        // would undo and redo in the same step.
+        bool joinsPlainTyping = false;
+        // The line edit, holding a history of its own, had begun a new step for the first
+        // command (a paste, typing over a selection): it would have recorded the cursor and
+        // selection of that moment between its own last step and this history, and put them
+        // back when redoing that last step.
+        bool separatedFromPlain = false;
+    };
     // A short text handed to the line edit (see handOverShortText()): the long text's history,
-    // and how its editing began.
+    // how its editing began, and whether the line edit was given the short text as one more
+    // step of its own (taken back when the box's editing resumes).
     struct Kept
     {
         TextEditing::Kept history;
-        // The line edit's own steps lie under it,
-        bool overPlainSteps = false;
-        // and one more that gave the line edit the short text (none where both were empty).
+        Beginning began;
         bool lineEditStep = false;
-        bool joinsPlainTyping = false;
-        bool separatedFromPlain = false;
-        int plainCursor = 0;
-        int plainAnchor = 0;
     };
     std::optional<Kept> m_kept;
     // The line edit has moved its cursor or selected since it was given that text.
