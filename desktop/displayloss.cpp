@@ -61,17 +61,27 @@ void EndQuietlyWhenDisplayIsLost()
         return;
     connection = x11->connection();
     previousHandler = qInstallMessageHandler(watchMessage);
-    // A server that ends between two requests leaves the program's next write to a closed
-    // connection, and SIGPIPE's default action would kill the program there, before it has
-    // read anything that says so. Ignored, the write fails instead, the X library marks the
-    // connection broken, and the loss ends the program as above. The program has no other
-    // pipe or socket of its own; the D-Bus library already writes without the signal.
-    std::signal(SIGPIPE, SIG_IGN);
 }
 
 #else
 
 void EndQuietlyWhenDisplayIsLost() {}
+
+#endif
+
+#ifdef Q_OS_UNIX
+
+void WriteFailuresRaiseNoSignal()
+{
+    // A server that ends between two requests leaves the program's next write to a closed
+    // connection, before it has read anything that says so. The program starts no other
+    // program, so no child inherits the ignored signal.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+#else
+
+void WriteFailuresRaiseNoSignal() {}
 
 #endif
 

@@ -100,6 +100,7 @@ int main(int argc, char **argv)
     }
 
     const peerwise::SessionSignals sessionSignals;
+    peerwise::WriteFailuresRaiseNoSignal();
     std::optional<peerwise::NoDisplayGuard> noDisplay(std::in_place, "peerwise", "Peerwise");
     QApplication app(argc, argv);
     noDisplay.reset();

@@ -12,7 +12,8 @@ Display closed while the program writes: the program reaches the X server throug
 the test's, which stops taking what the program sends while the main window's cursor blinks.
 The program's next write finds the connection closed before anything it reads says so, as when
 a server ends between two of the program's requests; it must end the same way, not be killed
-by SIGPIPE.
+by SIGPIPE. The same relay also stops taking them as soon as the program has connected, so its
+first write after the connection request fails.
 
 Told to end: SIGTERM, SIGINT and SIGHUP each end it at once, by that signal's default action
 (the process ends as killed by it, as a parent would expect of a program with nothing to save),
@@ -194,7 +195,9 @@ class ClosingRelay:
     the server sends still reaches the program, so a reply to a request made before comes, as
     from a server that ends after answering it."""
 
-    def __init__(self, upstream_display):
+    def __init__(self, upstream_display, close_at_connect=False):
+        # close_at_connect: close_for_writes() as soon as the program has connected.
+        self.close_at_connect = close_at_connect
         self.upstream = "/tmp/.X11-unix/X%s" % upstream_display.lstrip(":").split(".")[0]
         self.number, self.lock = self._reserve_number()
         self.path = "/tmp/.X11-unix/X%d" % self.number
@@ -263,6 +266,8 @@ class ClosingRelay:
                     server.connect(self.upstream)
                     with self.lock_pairs:
                         self.pairs.append((client, server))
+                    if self.close_at_connect:
+                        self.close_for_writes()
                     continue
                 with self.lock_pairs:
                     pair = next((p for p in self.pairs if ready in p), None)
@@ -321,6 +326,20 @@ def display_closed_while_writing(program, workdir):
         ended_by_display_loss(session, code, status, workdir, what)
 
 
+def display_closed_while_starting(program, workdir):
+    """The display stops taking the program's requests as soon as the program has connected:
+    its first write after its connection request finds the connection closed."""
+    what = "display closed as the program connects"
+    with Session() as session:
+        relay = ClosingRelay(session.display, close_at_connect=True)
+        try:
+            session.start_program([program], DISPLAY=relay.display)
+            code, status = waited(session, "the display stopped taking its requests")
+        finally:
+            relay.close()
+        ended_by_display_loss(session, code, status, workdir, what)
+
+
 def told_to_end(program, session, signum, state, workdir):
     name = signal.Signals(signum).name
     what = "%s in the state '%s'" % (name, state)
@@ -355,6 +374,7 @@ def run(arguments):
         for state in DISPLAY_STATES:
             display_lost(program, state, workdir)
         display_closed_while_writing(program, workdir)
+        display_closed_while_starting(program, workdir)
         with Session() as session:
             for signum, state in SIGNAL_STATES:
                 told_to_end(program, session, signum, state, workdir)
