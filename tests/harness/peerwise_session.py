@@ -869,6 +869,12 @@ class Session:
             # Qt 6.4 builds its accessibility bridge only when told to or when the desktop's
             # setting says a screen reader runs.
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            if env.get("ASAN_OPTIONS") is not None:
+                # The sanitizer build: the key events the bridge holds at exit are a leak of
+                # the toolkit's, which lsan.supp names by the frame that calls the bridge.
+                # Only a full stack shows that frame (the toolkit keeps no frame pointers),
+                # so allocations are traced with the slow unwinder, a dozen frames deep.
+                env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0:malloc_context_size=12"
         env.update(self.extra_env)
         env.update(extra)
         # A library the test wants loaded into the program, and only there (the sanitizer
