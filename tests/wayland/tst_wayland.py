@@ -491,6 +491,37 @@ class Run:
                 client = client.without((x0, y0, x1 - x0, y1 - y0))
         return client
 
+    def shows_again(self, rect, picture, what, client=MAIN_SIZE, hidden=(SCORE_BOX,)):
+        """Waits until the window is on the screen alone at its own size (client) showing
+        what it showed at rect in picture (its client area but for hidden, the score box's
+        caret, and where the pointer went); returns where it is and its picture. After an action the program
+        and the compositor pass through pictures of their own (a window drawn inactive while
+        the compositor handles its shortcut, a frame painted before the focus came back),
+        and two of those alike in a row on a busy machine are no sign that the end is
+        reached: only the picture the window must come back to is."""
+        size = self.framed(client)
+        shown = []
+
+        def again():
+            rects = self.screen.windows()
+            if len(rects) != 1 or rects[0].size != size:
+                return None
+            now = rects[0]
+            now_picture = self.screen.last.crop(now.x, now.y, now.width, now.height)
+            shown[:] = [now_picture]
+            marks = self.screen.pointer_marks(rect) + self.screen.pointer_marks(now)
+            if self.client_picture(now_picture, client, marks, hidden).pixels \
+                    != self.client_picture(picture, client, marks, hidden).pixels:
+                return None
+            return now, now_picture
+        try:
+            return self.session.wait_until(again, what)
+        except Failure:
+            if shown and self.steps:
+                shown[0].save_png(os.path.join(self.steps, "unlike-before.png"))
+                picture.save_png(os.path.join(self.steps, "the-picture-before.png"))
+            raise
+
     # -- run 1 -------------------------------------------------------------------------------
 
     def check_with_details(self, main):
@@ -542,13 +573,10 @@ class Run:
                                 + what)
         check(self.session.process.poll() is None, "the program ended after %s (status %s): %s"
               % (what, self.session.process.returncode, self.session.output()[-600:]))
-        after_rect, after_picture = self.screen.settled(
-            self.framed(MAIN_SIZE), "the main window, at its own size, after " + what)
+        after_rect, _ = self.shows_again(
+            rect, picture, "the main window, at its own size, showing what it showed before "
+            + what)
         self.save("after-" + what.replace(" ", "-"))
-        marks = self.screen.pointer_marks(rect) + self.screen.pointer_marks(after_rect)
-        check(self.client_picture(after_picture, MAIN_SIZE, marks, [SCORE_BOX]).pixels
-              == self.client_picture(picture, MAIN_SIZE, marks, [SCORE_BOX]).pixels,
-              "the main window does not show what it showed before %s" % what)
         state = self.state("the main window after " + what)
         check(state == before, "the main window holds %r after %s, not %r"
               % (state, what, before))
@@ -629,12 +657,8 @@ class Run:
             live = self.traffic().titled(ABOUT_NAME)
             return len(live) == 1 and SCREEN in live[0]["configures"] and live[0]["normal"]
         self.session.wait_until(normal_again, "the About window maximised and back")
-        after_rect, after_picture = self.screen.settled(self.framed(ABOUT_SIZE),
-                                                        "the About window at its own size again")
-        marks = self.screen.pointer_marks(rect) + self.screen.pointer_marks(after_rect)
-        check(self.client_picture(after_picture, ABOUT_SIZE, marks).pixels
-              == self.client_picture(picture, ABOUT_SIZE, marks).pixels,
-              "the About window changed after its maximise button")
+        self.shows_again(rect, picture, "the About window at its own size again, as it was "
+                         "before its maximise button", client=ABOUT_SIZE, hidden=())
         say("the About window's maximise button: it stays %dx%d as it was" % rect.size)
 
         self.screen.key("alt+c")

@@ -201,12 +201,8 @@ class DesktopRun(wayland.Run):
         self.about("after the check")
         self.check_titles("with About up")
         self.screen.key("alt+c")
-        after_rect, after_picture = self.screen.settled(self.framed(MAIN_SIZE),
-                                                        "the main window back after Continue")
-        marks = self.screen.pointer_marks(rect) + self.screen.pointer_marks(after_rect)
-        check(self.client_picture(after_picture, MAIN_SIZE, marks, [SCORE_BOX]).pixels
-              == self.client_picture(picture, MAIN_SIZE, marks, [SCORE_BOX]).pixels,
-              "the main window does not show after Continue what it showed before About")
+        after_rect, _ = self.shows_again(rect, picture, "the main window back after Continue, "
+                                         "showing what it showed before About")
         state = self.state("the main window after Continue")
         check(state == before, "Continue brings the main window back holding %r, not %r"
               % (state, before))
