@@ -152,6 +152,8 @@ struct ScoreBox::LongEditing
     quint64 scrolledRevision = ~quint64(0);
     mutable int layoutStart = 0;
     mutable int layoutEnd = 0;
+    // The height of the laid-out stretch's ink, the preedit's with it, in whole pixels.
+    mutable int inkHeight = 0;
 
     // A text position as an index into the laid-out stretch (the preedit sits at the cursor).
     int layoutIndex(int position) const
@@ -1295,8 +1297,27 @@ const QTextLayout &ScoreBox::visibleLayout() const
     l.layout.beginLayout();
     l.layout.createLine();
     l.layout.endLayout();
+    // Measured as the line edit measures its text to centre it: the text itself, its control
+    // characters unblanked, and then the preedit, shaped apart from the layout.
+    l.inkHeight =
+        fontMetrics().boundingRect(l.edit.text().mid(from, to - from) + l.preedit).height();
     l.layoutRevision = l.revision;
     return l.layout;
+}
+
+// The line edit centres its line in whole pixels by the font's height, or by the text's ink
+// where that is taller, then moves it by how much the line's own ascent, rounded, passes the
+// font's: a fallback font (Hebrew in DejaVu under Noto Sans, CJK) shifts the baseline. Both
+// are the laid-out stretch's here, the line edit's are its whole text's: a taller character
+// far out of sight moves the line edit's baseline, not the box's.
+int ScoreBox::lineTop() const
+{
+    const QTextLayout &layout = visibleLayout();
+    const QFontMetrics metrics = fontMetrics();
+    const QRect area = textArea();
+    const int height = std::max(m_long->inkHeight, metrics.height());
+    return area.top() + (area.height() - height + 1) / 2
+           - (qRound(layout.lineAt(0).ascent()) - metrics.ascent());
 }
 
 qreal ScoreBox::cursorX() const
@@ -1369,10 +1390,10 @@ QRect ScoreBox::longCursorRect(int position) const
     const QTextLine line = visibleLayout().lineAt(0);
     const int index = l.layoutIndex(position) + (position == l.edit.cursor() ? l.preeditCursor : 0);
     const int x = qRound(textArea().left() + l.offset + line.cursorToX(index));
-    // The line edit's answer is a few pixels either side of the cursor, as tall as the line;
-    // its vertical place and its width are the line edit's own, whatever its text.
+    // The line edit's answer is a few pixels either side of the cursor, from the line's top and
+    // as tall as the line; its width is the line edit's own, whatever its text.
     const QRect own = QLineEdit::inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    return QRect(x - 5, own.y(), own.width(), int(line.height() + 1));
+    return QRect(x - 5, lineTop(), own.width(), int(line.height() + 1));
 }
 
 void ScoreBox::scrollToCursor(bool painting) const
@@ -1463,11 +1484,7 @@ void ScoreBox::paintEvent(QPaintEvent *event)
 
     const QTextLayout &layout = visibleLayout();
     scrollToCursor(true);
-    const QTextLine line = layout.lineAt(0);
-    const QFontMetricsF metrics(font());
-    const qreal top = area.top() + (area.height() - metrics.height() + 1) / 2
-                      - (line.ascent() - metrics.ascent());
-    const QPointF origin(area.left() + m_long->offset, top);
+    const QPointF origin(area.left() + m_long->offset, lineTop());
     painter.setPen(palette().text().color());
     QList<QTextLayout::FormatRange> selections;
     if (m_long->edit.hasSelection()) {
