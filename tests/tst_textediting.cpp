@@ -2,6 +2,7 @@
 // layout (which the line edit moves its cursor by), and its undo steps as the line edit takes
 // them.
 
+#include "fontset.h"
 #include "textediting.h"
 
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <vector>
 
 using peerwise::TextEditing;
+using peerwise::testing::verifyFontSet;
 
 namespace {
 
@@ -154,6 +156,7 @@ class TestTextEditing : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { verifyFontSet(); }
     void graphemesAreTheLayoutsCursorPositions_data() { addTexts(); }
     void graphemesAreTheLayoutsCursorPositions();
     void wordMovesAreTheLayouts_data() { addTexts(); }
