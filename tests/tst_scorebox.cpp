@@ -866,6 +866,18 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:a|drop:61|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 2);
     row("typing making the text long after a drop at the cursor: one undo step with it",
         "type:a|drop:61|type:b|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 3);
+    // Not found by the random runs, which play under the machine's fonts: where a script's
+    // font is taller than the box's own or reaches higher (Arabic and CJK under Noto Sans), the
+    // line edit centres its line by the text's ink and moves it by the line's ascent, and the
+    // rectangles an input method is told move with it.
+    row("an Arabic word made long, typed into at both ends",
+        "paste:\\u0645\\u0631\\u062d\\u0628\\u0627|keys:Home|type:\\u0628|keys:End"
+        "|preedit-then-commit:\\u0644|keys:Shift+Left|keys:Ctrl+Z",
+        2);
+    row("a Chinese word pasted into a Latin text made long, then taken away",
+        "type:ab|paste:\\u4e2d\\u6587 cd|keys:Ctrl+Left|keys:Shift+End|keys:Delete"
+        "|keys:Ctrl+Z",
+        3);
     // Not found by the random runs, which play no drags from elsewhere: a text dragged from
     // another program moves the cursor as it hovers, and lands there.
     row("a text from elsewhere hovering, then dropped, with the focus away",
@@ -914,6 +926,18 @@ void TestScoreBox::longTextIsDrawnAsTheLineEdit_data()
         "paste:\\u05e9\\u05dc\\u05d5\\u05dd \\u05e9\\u05dc\\u05d5\\u05dd \\u05e9\\u05dc"
         "\\u05d5\\u05dd \\u05e9\\u05dc\\u05d5\\u05dd 123|keys:Left|keys:Shift+Left|keys:Home"
         "|keys:Left");
+    // Other scripts' fonts may be taller than the box's own, or reach higher (Arabic and CJK
+    // under Noto Sans): the line edit moves its line by them.
+    row("Arabic, fitting", "paste:\\u0645\\u0631\\u062d\\u0628\\u0627|keys:Home|keys:Right");
+    row("Arabic, scrolled",
+        "paste:\\u0645\\u0631\\u062d\\u0628\\u0627 \\u0628\\u0627\\u0644\\u0639"
+        "\\u0627\\u0644\\u0645 \\u0645\\u0631\\u062d\\u0628\\u0627 \\u0628\\u0627"
+        "\\u0644\\u0639\\u0627\\u0644\\u0645 12|keys:Left|keys:Shift+Left|keys:Home");
+    row("Chinese and Japanese, scrolled, selected",
+        "paste:\\u4e2d\\u6587\\u5b57\\u304b\\u306a abc \\u4e2d\\u6587\\u5b57\\u304b"
+        "\\u306a \\u4e2d\\u6587\\u5b57|keys:Left|keys:Shift+Left|keys:Shift+Left");
+    row("a Chinese character among Latin words",
+        "paste:alpha \\u4e2d beta gamma delta|keys:Home|keys:Ctrl+Right");
     // The cursor shows where a text dragged from another program would land, even with the
     // focus elsewhere, until the drag leaves or drops.
     row("the drop marker", "paste:alpha beta 123 alpha beta|focus-away|hover:40");
