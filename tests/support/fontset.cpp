@@ -1,9 +1,9 @@
 #include "fontset.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QStringList>
@@ -91,7 +91,7 @@ bool inSet(const FontSet &set, const QString &family)
 // The families a text is drawn in, in the application's font; "(none)" for a missing glyph.
 QStringList drawnIn(const QString &text)
 {
-    QTextLayout layout(text, QApplication::font());
+    QTextLayout layout(text, QGuiApplication::font());
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
@@ -143,7 +143,7 @@ void verifyFontSet(const QList<QFont> &shown)
                                  others.size() > named ? QStringLiteral(", ...") : QString())
                         + help));
 
-    const QString family = QFontInfo(QApplication::font()).family();
+    const QString family = QFontInfo(QGuiApplication::font()).family();
     QVERIFY2(
         family == set->sans,
         qPrintable(QStringLiteral("the application's font is %1, not %2").arg(family, set->sans)
