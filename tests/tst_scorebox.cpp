@@ -917,6 +917,8 @@ void TestScoreBox::longTextIsDrawnAsTheLineEdit_data()
     row("a glyph cut by the left edge",
         "paste:WWWWWWWWWWWWWWWWWWWWW|keys:Left|keys:Left|keys:Left|keys:Left");
     row("tabs", "paste:a\\u0009b\\u0009\\u0009c");
+    // Blanks where the line edit shows them; measured for its height as they are.
+    row("control characters", "paste:a\\u0001b\\u001b\\u2028c\\u0000d|keys:Left|keys:Left");
     row("input-method text", "paste:ab|keys:Left|preedit-then-commit:xy");
     row("an emoji and an accent", "paste:a\\ud83d\\ude00e\\u0301 b|keys:Left|keys:Left");
     // Drawn, a soft hyphen at the end shows, and the cursor goes after it.

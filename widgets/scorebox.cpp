@@ -1297,10 +1297,14 @@ const QTextLayout &ScoreBox::visibleLayout() const
     l.layout.beginLayout();
     l.layout.createLine();
     l.layout.endLayout();
-    // Measured as the line edit measures its text to centre it: the text itself, its control
-    // characters unblanked, and then the preedit, shaped apart from the layout.
-    l.inkHeight =
-        fontMetrics().boundingRect(l.edit.text().mid(from, to - from) + l.preedit).height();
+    // Measured as the line edit measures its text to centre it: the text, then the preedit,
+    // shaped apart from the layout. The line edit measures its control characters as they are,
+    // and the toolkit then looks through every fallback font for them, in vain (tens of
+    // milliseconds with the Noto fonts); blanked, they measure the same: a font's box for a
+    // missing glyph is no taller than the font.
+    QString measured = l.edit.text().mid(from, to - from);
+    blankControlCharacters(measured);
+    l.inkHeight = fontMetrics().boundingRect(measured + l.preedit).height();
     l.layoutRevision = l.revision;
     return l.layout;
 }
