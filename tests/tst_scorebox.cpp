@@ -290,6 +290,9 @@ void TestScoreBox::wordMovesAndDeletesAsInTheLineEdit_data()
     QTest::newRow("tab and no-break space") << QStringLiteral("tab\there nbsp\u00a0x");
     QTest::newRow("an emoji between words") << QString::fromUcs4(U"emoji \U0001F600 end");
     QTest::newRow("runs of blanks") << QStringLiteral("a   b  \u2003 c   ");
+    // Shown as blanks, and so blanks to the line edit's word moves.
+    QTest::newRow("control characters and separators")
+        << QStringLiteral("a\u0001b \u001bc\u2028d\u2029 e\u0000\u0000f\ufffcg");
     // A Latin word first, so that the text reads left to right.
     QTest::newRow("letters of other scripts") << QStringLiteral(
         "latin \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 \u4f60\u597d");
@@ -866,6 +869,12 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:a|drop:61|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 2);
     row("typing making the text long after a drop at the cursor: one undo step with it",
         "type:a|drop:61|type:b|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 3);
+    // Not found by the random runs, which type no control characters: the line edit moves
+    // by the graphemes and words of the text it shows, its control characters as blanks.
+    row("a carriage return and a line feed: two blanks to step over, and a word's end",
+        "paste:a\\u000d\\u000ab\\u0001c|keys:Home|keys:Right|keys:Right|keys:Delete"
+        "|keys:Ctrl+Right|keys:Backspace|double-click:20",
+        1);
     // Not found by the random runs, which play under the machine's fonts: where a script's
     // font is taller than the box's own or reaches higher (Arabic and CJK under Noto Sans), the
     // line edit centres its line by the text's ink and moves it by the line's ascent, and the
@@ -918,7 +927,7 @@ void TestScoreBox::longTextIsDrawnAsTheLineEdit_data()
         "paste:WWWWWWWWWWWWWWWWWWWWW|keys:Left|keys:Left|keys:Left|keys:Left");
     row("tabs", "paste:a\\u0009b\\u0009\\u0009c");
     // Blanks where the line edit shows them; measured for its height as they are.
-    row("control characters", "paste:a\\u0001b\\u001b\\u2028c\\u0000d|keys:Left|keys:Left");
+    row("control characters", "paste:a\\u0001b\\u001b\\u2028c\\u0000d\\ufffce|keys:Left|keys:Left");
     row("input-method text", "paste:ab|keys:Left|preedit-then-commit:xy");
     row("an emoji and an accent", "paste:a\\ud83d\\ude00e\\u0301 b|keys:Left|keys:Left");
     // Drawn, a soft hyphen at the end shows, and the cursor goes after it.

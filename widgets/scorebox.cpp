@@ -99,8 +99,7 @@ std::vector<std::pair<qsizetype, qsizetype>> reportedPieces(const QString &text)
 void blankControlCharacters(QString &shown)
 {
     for (QChar &c : shown) {
-        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
+        if (isShownAsBlank(c.unicode()))
             c = u' ';
     }
 }
