@@ -875,6 +875,13 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "paste:a\\u000d\\u000ab\\u0001c|keys:Home|keys:Right|keys:Right|keys:Delete"
         "|keys:Ctrl+Right|keys:Backspace|double-click:20",
         1);
+    // Found under the colour emoji font: the line edit measures the text's height with its
+    // control characters as they are, which keep runs of Arabic and emoji apart.
+    row("Arabic, emoji and control characters: the line placed by the text as it is",
+        "paste:\\u0645\\u0631\\u0645\\u0631\\u0645\\u05dc\\u0631\\u0009.\\u06311\\u0645"
+        "W\\u0301WWW\\u2028\\ud83d\\ude00\\u6587\\u0009W\\u0001a.\\u062d\\u0608"
+        "\\ud83d\\ude00|keys:Right|keys:Shift+Home",
+        4);
     // Not found by the random runs, which play under the machine's fonts: where a script's
     // font is taller than the box's own or reaches higher (Arabic and CJK under Noto Sans), the
     // line edit centres its line by the text's ink and moves it by the line's ascent, and the

@@ -70,6 +70,9 @@ constexpr bool WordDeletesExtendSelection = QT_VERSION < QT_VERSION_CHECK(6, 5, 
 constexpr int Reach = 1024;
 // The line edit's own margins around its text, in pixels.
 constexpr int HorizontalMargin = 2;
+// The most characters shown as blanks in the laid-out stretch that are measured as they are
+// for the text's height (see visibleLayout).
+constexpr int MeasuredControlCharacters = 64;
 // Around a position, the text an input method is told about.
 constexpr int SurroundingReach = 256;
 // The most of a change's text one accessibility event carries. An event goes to every screen
@@ -1296,13 +1299,17 @@ const QTextLayout &ScoreBox::visibleLayout() const
     l.layout.beginLayout();
     l.layout.createLine();
     l.layout.endLayout();
-    // Measured as the line edit measures its text to centre it: the text, then the preedit,
-    // shaped apart from the layout. The line edit measures its control characters as they are,
-    // and the toolkit then looks through every fallback font for them, in vain (tens of
-    // milliseconds with the Noto fonts); blanked, they measure the same: a font's box for a
-    // missing glyph is no taller than the font.
+    // Measured as the line edit measures its text to centre it: the text as it is, then the
+    // preedit, shaped apart from the layout. For each control character the toolkit looks
+    // through every fallback font in vain (some 15 microseconds each with the Noto fonts,
+    // tens of milliseconds for a stretch of random bytes), so past a few the text is measured
+    // blanked instead: the same height but where blanks join runs of text the control
+    // characters kept apart, whose ink then reaches a pixel further (Arabic, emoji).
     QString measured = l.edit.text().mid(from, to - from);
-    blankControlCharacters(measured);
+    if (std::count_if(measured.cbegin(), measured.cend(),
+                      [](QChar c) { return isShownAsBlank(c.unicode()); })
+        > MeasuredControlCharacters)
+        blankControlCharacters(measured);
     l.inkHeight = fontMetrics().boundingRect(measured + l.preedit).height();
     l.layoutRevision = l.revision;
     return l.layout;
