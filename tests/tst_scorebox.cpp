@@ -956,6 +956,11 @@ void TestScoreBox::longTextIsDrawnAsTheLineEdit_data()
         "\\u306a \\u4e2d\\u6587\\u5b57|keys:Left|keys:Shift+Left|keys:Shift+Left");
     row("a Chinese character among Latin words",
         "paste:alpha \\u4e2d beta gamma delta|keys:Home|keys:Ctrl+Right");
+    // Found by random runs: the selection reaches out of sight past the left edge, where a
+    // glyph left unselected reaches in.
+    row("a selection scrolled out at the left edge, a glyph across it",
+        "paste:\\u05e9.\\u2028 1\\u0645\\u0608W\\u0631\\u304b\\u6587\\u304b\\ud83d\\ude00"
+        "\\u2028.\\u0009\\u304b\\u0631|double-click:63");
     // The cursor shows where a text dragged from another program would land, even with the
     // focus elsewhere, until the drag leaves or drops.
     row("the drop marker", "paste:alpha beta 123 alpha beta|focus-away|hover:40");

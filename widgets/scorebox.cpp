@@ -1490,7 +1490,8 @@ void ScoreBox::paintEvent(QPaintEvent *event)
     const QRect area = textArea();
     // The line edit clips its text to its contents, margins included: a glyph cut by the edge
     // shows up to it.
-    painter.setClipRect(area.adjusted(-HorizontalMargin, 0, HorizontalMargin, 0));
+    const QRect contents = area.adjusted(-HorizontalMargin, 0, HorizontalMargin, 0);
+    painter.setClipRect(contents);
 
     const QTextLayout &layout = visibleLayout();
     scrollToCursor(true);
@@ -1505,7 +1506,10 @@ void ScoreBox::paintEvent(QPaintEvent *event)
         selection.format.setForeground(palette().brush(QPalette::HighlightedText));
         selections << selection;
     }
-    layout.draw(&painter, origin, selections);
+    // Given the clip too, as the line edit gives it: the selection's region and the rest of
+    // the text are then cut at its edges, and a glyph reaching across the edge of a selection
+    // scrolled out of sight is drawn to the same pixel.
+    layout.draw(&painter, origin, selections, contents);
     if (((hasFocus() && m_blinkOn) || m_dropMarker) && !isReadOnly()) {
         const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
         layout.drawCursor(&painter, origin,
