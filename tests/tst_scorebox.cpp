@@ -290,6 +290,9 @@ void TestScoreBox::wordMovesAndDeletesAsInTheLineEdit_data()
     QTest::newRow("tab and no-break space") << QStringLiteral("tab\there nbsp\u00a0x");
     QTest::newRow("an emoji between words") << QString::fromUcs4(U"emoji \U0001F600 end");
     QTest::newRow("runs of blanks") << QStringLiteral("a   b  \u2003 c   ");
+    // Shown as blanks, and so blanks to the line edit's word moves.
+    QTest::newRow("control characters and separators")
+        << QStringLiteral("a\u0001b \u001bc\u2028d\u2029 e\u0000\u0000f\ufffcg");
     // A Latin word first, so that the text reads left to right.
     QTest::newRow("letters of other scripts") << QStringLiteral(
         "latin \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 \u4f60\u597d");
@@ -866,6 +869,31 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:a|drop:61|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 2);
     row("typing making the text long after a drop at the cursor: one undo step with it",
         "type:a|drop:61|type:b|keys:Ctrl+Z|keys:Ctrl+Shift+Z", 3);
+    // Not found by the random runs, which type no control characters: the line edit moves
+    // by the graphemes and words of the text it shows, its control characters as blanks.
+    row("a carriage return and a line feed: two blanks to step over, and a word's end",
+        "paste:a\\u000d\\u000ab\\u0001c|keys:Home|keys:Right|keys:Right|keys:Delete"
+        "|keys:Ctrl+Right|keys:Backspace|double-click:20",
+        1);
+    // Found under the colour emoji font: the line edit measures the text's height with its
+    // control characters as they are, which keep runs of Arabic and emoji apart.
+    row("Arabic, emoji and control characters: the line placed by the text as it is",
+        "paste:\\u0645\\u0631\\u0645\\u0631\\u0645\\u05dc\\u0631\\u0009.\\u06311\\u0645"
+        "W\\u0301WWW\\u2028\\ud83d\\ude00\\u6587\\u0009W\\u0001a.\\u062d\\u0608"
+        "\\ud83d\\ude00|keys:Right|keys:Shift+Home",
+        4);
+    // Not found by the random runs, which play under the machine's fonts: where a script's
+    // font is taller than the box's own or reaches higher (Arabic and CJK under Noto Sans), the
+    // line edit centres its line by the text's ink and moves it by the line's ascent, and the
+    // rectangles an input method is told move with it.
+    row("an Arabic word made long, typed into at both ends",
+        "paste:\\u0645\\u0631\\u062d\\u0628\\u0627|keys:Home|type:\\u0628|keys:End"
+        "|preedit-then-commit:\\u0644|keys:Shift+Left|keys:Ctrl+Z",
+        2);
+    row("a Chinese word pasted into a Latin text made long, then taken away",
+        "type:ab|paste:\\u4e2d\\u6587 cd|keys:Ctrl+Left|keys:Shift+End|keys:Delete"
+        "|keys:Ctrl+Z",
+        3);
     // Not found by the random runs, which play no drags from elsewhere: a text dragged from
     // another program moves the cursor as it hovers, and lands there.
     row("a text from elsewhere hovering, then dropped, with the focus away",
@@ -905,6 +933,8 @@ void TestScoreBox::longTextIsDrawnAsTheLineEdit_data()
     row("a glyph cut by the left edge",
         "paste:WWWWWWWWWWWWWWWWWWWWW|keys:Left|keys:Left|keys:Left|keys:Left");
     row("tabs", "paste:a\\u0009b\\u0009\\u0009c");
+    // Blanks where the line edit shows them; measured for its height as they are.
+    row("control characters", "paste:a\\u0001b\\u001b\\u2028c\\u0000d\\ufffce|keys:Left|keys:Left");
     row("input-method text", "paste:ab|keys:Left|preedit-then-commit:xy");
     row("an emoji and an accent", "paste:a\\ud83d\\ude00e\\u0301 b|keys:Left|keys:Left");
     // Drawn, a soft hyphen at the end shows, and the cursor goes after it.
@@ -914,6 +944,23 @@ void TestScoreBox::longTextIsDrawnAsTheLineEdit_data()
         "paste:\\u05e9\\u05dc\\u05d5\\u05dd \\u05e9\\u05dc\\u05d5\\u05dd \\u05e9\\u05dc"
         "\\u05d5\\u05dd \\u05e9\\u05dc\\u05d5\\u05dd 123|keys:Left|keys:Shift+Left|keys:Home"
         "|keys:Left");
+    // Other scripts' fonts may be taller than the box's own, or reach higher (Arabic and CJK
+    // under Noto Sans): the line edit moves its line by them.
+    row("Arabic, fitting", "paste:\\u0645\\u0631\\u062d\\u0628\\u0627|keys:Home|keys:Right");
+    row("Arabic, scrolled",
+        "paste:\\u0645\\u0631\\u062d\\u0628\\u0627 \\u0628\\u0627\\u0644\\u0639"
+        "\\u0627\\u0644\\u0645 \\u0645\\u0631\\u062d\\u0628\\u0627 \\u0628\\u0627"
+        "\\u0644\\u0639\\u0627\\u0644\\u0645 12|keys:Left|keys:Shift+Left|keys:Home");
+    row("Chinese and Japanese, scrolled, selected",
+        "paste:\\u4e2d\\u6587\\u5b57\\u304b\\u306a abc \\u4e2d\\u6587\\u5b57\\u304b"
+        "\\u306a \\u4e2d\\u6587\\u5b57|keys:Left|keys:Shift+Left|keys:Shift+Left");
+    row("a Chinese character among Latin words",
+        "paste:alpha \\u4e2d beta gamma delta|keys:Home|keys:Ctrl+Right");
+    // Found by random runs: the selection reaches out of sight past the left edge, where a
+    // glyph left unselected reaches in.
+    row("a selection scrolled out at the left edge, a glyph across it",
+        "paste:\\u05e9.\\u2028 1\\u0645\\u0608W\\u0631\\u304b\\u6587\\u304b\\ud83d\\ude00"
+        "\\u2028.\\u0009\\u304b\\u0631|double-click:63");
     // The cursor shows where a text dragged from another program would land, even with the
     // focus elsewhere, until the drag leaves or drops.
     row("the drop marker", "paste:alpha beta 123 alpha beta|focus-away|hover:40");

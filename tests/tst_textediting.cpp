@@ -2,6 +2,7 @@
 // layout (which the line edit moves its cursor by), and its undo steps as the line edit takes
 // them.
 
+#include "fontset.h"
 #include "textediting.h"
 
 #include <QTest>
@@ -10,13 +11,24 @@
 #include <vector>
 
 using peerwise::TextEditing;
+using peerwise::testing::verifyFontSet;
 
 namespace {
 
-// The toolkit's layout of a whole text, as the line edit keeps it.
+// The toolkit's layout of a whole text, as the line edit keeps it: what it shows as blanks
+// laid out as blanks.
+QString shown(QString text)
+{
+    for (QChar &c : text) {
+        if (peerwise::isShownAsBlank(c.unicode()))
+            c = u' ';
+    }
+    return text;
+}
+
 struct WholeLayout
 {
-    explicit WholeLayout(const QString &text) : layout(text)
+    explicit WholeLayout(const QString &text) : layout(shown(text))
     {
         layout.beginLayout();
         layout.createLine();
@@ -144,6 +156,8 @@ void addTexts()
     QTest::newRow("right to left") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 12 abc");
     QTest::newRow("one cluster longer than a first look")
         << QStringLiteral("a") + QString(200, QChar(0x0301)) + QStringLiteral(" b");
+    QTest::newRow("control characters and separators")
+        << QStringLiteral("a\r\nb \u0001\u0301c\u2028d\u2029 e\ufffc\u0000f");
     QTest::newRow("empty") << QString();
 }
 
@@ -154,6 +168,7 @@ class TestTextEditing : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { verifyFontSet(); }
     void graphemesAreTheLayoutsCursorPositions_data() { addTexts(); }
     void graphemesAreTheLayoutsCursorPositions();
     void wordMovesAreTheLayouts_data() { addTexts(); }

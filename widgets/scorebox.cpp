@@ -70,6 +70,9 @@ constexpr bool WordDeletesExtendSelection = QT_VERSION < QT_VERSION_CHECK(6, 5, 
 constexpr int Reach = 1024;
 // The line edit's own margins around its text, in pixels.
 constexpr int HorizontalMargin = 2;
+// The most characters shown as blanks in the laid-out stretch that are measured as they are
+// for the text's height (see visibleLayout).
+constexpr int MeasuredControlCharacters = 64;
 // Around a position, the text an input method is told about.
 constexpr int SurroundingReach = 256;
 // The most of a change's text one accessibility event carries. An event goes to every screen
@@ -99,8 +102,7 @@ std::vector<std::pair<qsizetype, qsizetype>> reportedPieces(const QString &text)
 void blankControlCharacters(QString &shown)
 {
     for (QChar &c : shown) {
-        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
+        if (isShownAsBlank(c.unicode()))
             c = u' ';
     }
 }
@@ -152,6 +154,8 @@ struct ScoreBox::LongEditing
     quint64 scrolledRevision = ~quint64(0);
     mutable int layoutStart = 0;
     mutable int layoutEnd = 0;
+    // The height of the laid-out stretch's ink, the preedit's with it, in whole pixels.
+    mutable int inkHeight = 0;
 
     // A text position as an index into the laid-out stretch (the preedit sits at the cursor).
     int layoutIndex(int position) const
@@ -1295,8 +1299,35 @@ const QTextLayout &ScoreBox::visibleLayout() const
     l.layout.beginLayout();
     l.layout.createLine();
     l.layout.endLayout();
+    // Measured as the line edit measures its text to centre it: the text as it is, then the
+    // preedit, shaped apart from the layout. For each control character the toolkit looks
+    // through every fallback font in vain (some 15 microseconds each with the Noto fonts,
+    // tens of milliseconds for a stretch of random bytes), so past a few the text is measured
+    // blanked instead: the same height but where blanks join runs of text the control
+    // characters kept apart, whose ink then reaches a pixel further (Arabic, emoji).
+    QString measured = l.edit.text().mid(from, to - from);
+    if (std::count_if(measured.cbegin(), measured.cend(),
+                      [](QChar c) { return isShownAsBlank(c.unicode()); })
+        > MeasuredControlCharacters)
+        blankControlCharacters(measured);
+    l.inkHeight = fontMetrics().boundingRect(measured + l.preedit).height();
     l.layoutRevision = l.revision;
     return l.layout;
+}
+
+// The line edit centres its line in whole pixels by the font's height, or by the text's ink
+// where that is taller, then moves it by how much the line's own ascent, rounded, passes the
+// font's: a fallback font (Hebrew in DejaVu under Noto Sans, CJK) shifts the baseline. Both
+// are the laid-out stretch's here, the line edit's are its whole text's: a taller character
+// far out of sight moves the line edit's baseline, not the box's.
+int ScoreBox::lineTop() const
+{
+    const QTextLayout &layout = visibleLayout();
+    const QFontMetrics metrics = fontMetrics();
+    const QRect area = textArea();
+    const int height = std::max(m_long->inkHeight, metrics.height());
+    return area.top() + (area.height() - height + 1) / 2
+           - (qRound(layout.lineAt(0).ascent()) - metrics.ascent());
 }
 
 qreal ScoreBox::cursorX() const
@@ -1369,10 +1400,10 @@ QRect ScoreBox::longCursorRect(int position) const
     const QTextLine line = visibleLayout().lineAt(0);
     const int index = l.layoutIndex(position) + (position == l.edit.cursor() ? l.preeditCursor : 0);
     const int x = qRound(textArea().left() + l.offset + line.cursorToX(index));
-    // The line edit's answer is a few pixels either side of the cursor, as tall as the line;
-    // its vertical place and its width are the line edit's own, whatever its text.
+    // The line edit's answer is a few pixels either side of the cursor, from the line's top and
+    // as tall as the line; its width is the line edit's own, whatever its text.
     const QRect own = QLineEdit::inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    return QRect(x - 5, own.y(), own.width(), int(line.height() + 1));
+    return QRect(x - 5, lineTop(), own.width(), int(line.height() + 1));
 }
 
 void ScoreBox::scrollToCursor(bool painting) const
@@ -1459,15 +1490,12 @@ void ScoreBox::paintEvent(QPaintEvent *event)
     const QRect area = textArea();
     // The line edit clips its text to its contents, margins included: a glyph cut by the edge
     // shows up to it.
-    painter.setClipRect(area.adjusted(-HorizontalMargin, 0, HorizontalMargin, 0));
+    const QRect contents = area.adjusted(-HorizontalMargin, 0, HorizontalMargin, 0);
+    painter.setClipRect(contents);
 
     const QTextLayout &layout = visibleLayout();
     scrollToCursor(true);
-    const QTextLine line = layout.lineAt(0);
-    const QFontMetricsF metrics(font());
-    const qreal top = area.top() + (area.height() - metrics.height() + 1) / 2
-                      - (line.ascent() - metrics.ascent());
-    const QPointF origin(area.left() + m_long->offset, top);
+    const QPointF origin(area.left() + m_long->offset, lineTop());
     painter.setPen(palette().text().color());
     QList<QTextLayout::FormatRange> selections;
     if (m_long->edit.hasSelection()) {
@@ -1478,7 +1506,10 @@ void ScoreBox::paintEvent(QPaintEvent *event)
         selection.format.setForeground(palette().brush(QPalette::HighlightedText));
         selections << selection;
     }
-    layout.draw(&painter, origin, selections);
+    // Given the clip too, as the line edit gives it: the selection's region and the rest of
+    // the text are then cut at its edges, and a glyph reaching across the edge of a selection
+    // scrolled out of sight is drawn to the same pixel.
+    layout.draw(&painter, origin, selections, contents);
     if (((hasFocus() && m_blinkOn) || m_dropMarker) && !isReadOnly()) {
         const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
         layout.drawCursor(&painter, origin,

@@ -149,6 +149,8 @@ private:
     const QTextLayout &visibleLayout() const;
     int positionAt(int x);
     qreal cursorX() const;
+    // The top of the line as drawn, in widget coordinates.
+    int lineTop() const;
     // Where the text is drawn from, as the line edit scrolls; kept in the long text's state.
     void scrollToCursor(bool painting = false) const;
     // The rectangle the line edit gives an input method for its cursor at that position.

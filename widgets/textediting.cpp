@@ -18,6 +18,8 @@ WordRole wordRole(QChar c)
     // Characters beyond 16 bits (surrogate pairs) are all part of words to the toolkit.
     if (c.isSurrogate())
         return WordRole::Word;
+    if (isShownAsBlank(c.unicode()))
+        c = u' ';
     static WordRole roles[0x10000] = {};
     WordRole &role = roles[c.unicode()];
     if (role == WordRole::Unknown) {
@@ -48,6 +50,19 @@ bool isWordSeparator(QChar c)
 bool isWordSpace(QChar c)
 {
     return wordRole(c) == WordRole::Space;
+}
+
+// A stretch of the text as the line edit lays it out, its blanks in place: the line edit's
+// cursor moves by the graphemes of what it shows (a carriage return and a line feed, shown as
+// two blanks, are two).
+QString shownStretch(const QString &text, int from, int to)
+{
+    QString shown = text.mid(from, to - from);
+    for (QChar &c : shown) {
+        if (isShownAsBlank(c.unicode()))
+            c = u' ';
+    }
+    return shown;
 }
 
 // The other end of a selection from the cursor, as the line edit keeps a selection.
@@ -328,8 +343,8 @@ int TextEditing::nextGrapheme(int position) const
     const QString &text = m_text;
     for (int reach = 64;; reach *= 8) {
         const auto [from, to] = wholeCharacters(text, position - 16, position + reach);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from,
-                                   to - from);
+        const QString shown = shownStretch(text, from, to);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown.constData(), shown.size());
         finder.setPosition(position - from);
         const qsizetype next = finder.toNextBoundary();
         // The stretch's end is a boundary only where the text ends.
@@ -345,8 +360,8 @@ int TextEditing::previousGrapheme(int position) const
     const QString &text = m_text;
     for (int reach = 64;; reach *= 8) {
         const auto [from, to] = wholeCharacters(text, position - reach, position + 16);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from,
-                                   to - from);
+        const QString shown = shownStretch(text, from, to);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown.constData(), shown.size());
         finder.setPosition(position - from);
         const qsizetype previous = finder.toPreviousBoundary();
         if (previous >= 0 && (from + previous > from || from == 0))

@@ -11,6 +11,14 @@ namespace peerwise {
 // A stretch [from, to) of the text, clamped to it, that does not cut a surrogate pair in two.
 std::pair<int, int> wholeCharacters(const QString &text, int from, int to);
 
+// Whether the line edit shows the character as a blank: the control characters but the tab,
+// the line and paragraph separators and the object replacement character. Its layout, and so
+// its word moves, see a blank there too.
+constexpr bool isShownAsBlank(char16_t c)
+{
+    return (c < 0x20 && c != 0x09) || c == 0x2028 || c == 0x2029 || c == 0xfffc;
+}
+
 // The editing of one line of text as the toolkit's line edit edits its own, with no widget:
 // the text, the cursor and the selection, the undo history taken in the line edit's steps,
 // and the grapheme and word boundaries the line edit's keys move by. The score box edits a

@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "fontset.h"
 #include "offscreen.h"
 #include "program.h"
 
@@ -21,6 +22,8 @@ void setUpAsTheProgram()
 void WindowTest::initTestCase()
 {
     setUpAsTheProgram();
+    // Under a font set of the suite's own, a run under other fonts proves nothing.
+    verifyFontSet({WindowFont()});
 }
 
 void WindowTest::cleanup()

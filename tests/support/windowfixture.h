@@ -12,7 +12,8 @@ namespace peerwise::testing {
 
 // Every window test starts where the program starts: its own set-up, the toolkit's quit rule
 // off (see RunUntilLastFormCloses), the user's date format pinned to the one the expected rows
-// are written in, the offscreen platform's notes dropped.
+// are written in, the offscreen platform's notes dropped. (The fixture's initTestCase also
+// checks the font set the test was run under, if any: see fontset.h.)
 void setUpAsTheProgram();
 
 // A test object of the program's windows. Its slots are the Qt Test fixture: the set-up as
