@@ -12,8 +12,10 @@ Display closed while the program writes: the program reaches the X server throug
 the test's, which stops taking what the program sends while the main window's cursor blinks.
 The program's next write finds the connection closed before anything it reads says so, as when
 a server ends between two of the program's requests; it must end the same way, not be killed
-by SIGPIPE. The same relay also stops taking them as soon as the program has connected, so its
-first write after the connection request fails.
+by SIGPIPE. The same relay also stops taking them as soon as the program has connected, so
+its first write after the connection request fails. Should the program by then wait for an
+answer that only the end of its reads would bring, the relay gives that end, as a dead
+server's connection does.
 
 Told to end: SIGTERM, SIGINT and SIGHUP each end it at once, by that signal's default action
 (the process ends as killed by it, as a parent would expect of a program with nothing to save),
@@ -27,6 +29,7 @@ Exit status 0 means every check passed.
 """
 
 import os
+import platform
 import resource
 import select
 import shutil
@@ -251,6 +254,16 @@ class ClosingRelay:
                     self._send(server, data, fds)
                 client.setblocking(True)
 
+    def end_reads(self):
+        """What the server sent has gone through; the program's reads now find the end too,
+        as they would after what a dead server sent before it ended."""
+        with self.lock_pairs:
+            for client, _ in self.pairs:
+                try:
+                    client.shutdown(socket.SHUT_WR)
+                except OSError:
+                    pass
+
     def _pump(self):
         while self.running:
             with self.lock_pairs:
@@ -312,6 +325,40 @@ class ClosingRelay:
                 pass
 
 
+# The futex system call, in which a thread waits for another (x86_64, arm64).
+FUTEX = {"x86_64": 202, "aarch64": 98}.get(platform.machine())
+
+
+def waits_for_another_thread(pid):
+    try:
+        with open("/proc/%d/syscall" % pid) as current:
+            return FUTEX is not None and current.read().split()[0] == str(FUTEX)
+    except (OSError, IndexError):
+        return False
+
+
+def closed_for_writes(session, relay):
+    """After relay.close_for_writes(): the program's next write fails, and it ends by that.
+    A server that ended would also end the program's reads once what it sent before is read.
+    The relay holds that end back while the program still writes, so that a write is the
+    first to fail; but a program whose main thread already waits for its reading thread to
+    bring an answer (the X library's round trip) writes no more, and would wait for good for
+    an end that a real server's death always brings. Once the main thread is seen waiting so
+    on several looks in a row, the end is given."""
+    pid = session.process.pid
+    looks = []
+
+    def ended_or_waiting():
+        if os.waitid(os.P_PID, pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is not None:
+            return "ended"
+        looks.append(waits_for_another_thread(pid))
+        return "waiting" if len(looks) >= 5 and all(looks[-5:]) else None
+    if session.wait_until(ended_or_waiting, "the program ending or waiting for an answer",
+                          timeout=END_TIMEOUT, watch_program=False) == "waiting":
+        relay.end_reads()
+    return waited(session, "the display stopped taking its requests")
+
+
 def display_closed_while_writing(program, workdir):
     what = "display closed while the program writes"
     with Session() as session:
@@ -320,7 +367,7 @@ def display_closed_while_writing(program, workdir):
             session.start_program([program], DISPLAY=relay.display)
             prepare(session, "main window")
             relay.close_for_writes()
-            code, status = waited(session, "the display stopped taking its requests")
+            code, status = closed_for_writes(session, relay)
         finally:
             relay.close()
         ended_by_display_loss(session, code, status, workdir, what)
@@ -334,7 +381,9 @@ def display_closed_while_starting(program, workdir):
         relay = ClosingRelay(session.display, close_at_connect=True)
         try:
             session.start_program([program], DISPLAY=relay.display)
-            code, status = waited(session, "the display stopped taking its requests")
+            session.wait_until(lambda: relay.pairs, "the program connecting to the display",
+                               watch_program=False)
+            code, status = closed_for_writes(session, relay)
         finally:
             relay.close()
         ended_by_display_loss(session, code, status, workdir, what)
