@@ -45,6 +45,8 @@ DETAILS_LIST = (8, 128, 265, 86)
 LIST_INSIDE = (DETAILS_LIST[0] + 3, DETAILS_LIST[1] + 3, 259, 80)  # within the list's border
 CHECK_BUTTON = (16, 224, 121, 25)
 SCORE_BOX = (INNER_FRAME[0] + 136, INNER_FRAME[1] + 16, 97, 25)  # where the caret blinks
+# What the main window holds after a check with details, and shows as it was after About.
+AS_BEFORE_ABOUT = (STATUS_LABEL, DETAILS_LIST, CHECK_BUTTON, DETAILS_BOX)
 
 ACCEPTED_SCORE = "800"  # "Status: Viscount 3", the widest status line, and nine rows
 REFUSED_SCORE = "abc"
@@ -223,6 +225,12 @@ def capture_main(session, main, ready=lambda image: True, what="the main window"
     return session.capture_settled(main, ready, what=what, blinking=SCORE_BOX)
 
 
+def as_it_was(reference, regions):
+    """A readiness test for capture_main: the picture shows every region as reference does."""
+    return lambda image: all(image.crop(*region).pixels == reference.crop(*region).pixels
+                             for region in regions)
+
+
 def wait_about(session, main, what):
     """After Alt+A: the About window mapped, the main window not."""
     def about_instead_of_main(windows):
@@ -347,7 +355,11 @@ def scenario_main(session, screenshots):
     session.key(about, "alt+c")
     back = wait_main_back(session, main, "the main window coming back on Continue")
     session.focus(back)
-    returned = capture_main(session, back, what="the main window after Continue")
+    # The window passes through pictures of its own as it comes back (drawn before the focus
+    # returns, say): wait for the one it must come back to, then say what differs if it never
+    # does.
+    returned = capture_main(session, back, as_it_was(details, AS_BEFORE_ABOUT),
+                            what="the main window after Continue")
     session.save_step(returned, "08-main-after-continue")
     for region, what in ((STATUS_LABEL, "status line"), (DETAILS_LIST, "details list"),
                          (CHECK_BUTTON, "disabled Check button"),
@@ -362,7 +374,8 @@ def scenario_main(session, screenshots):
     back = wait_main_back(session, main, "the main window coming back when About is closed "
                                          "from its frame")
     session.focus(back)
-    returned = capture_main(session, back, what="the main window after closing About")
+    returned = capture_main(session, back, as_it_was(details, AS_BEFORE_ABOUT),
+                            what="the main window after closing About")
     check(returned.crop(*DETAILS_LIST).pixels == details.crop(*DETAILS_LIST).pixels,
           "the details list is not as it was after About was closed from its frame")
     check(session.process.poll() is None, "the program ended when About was closed")
