@@ -5,6 +5,7 @@
 #include "fontset.h"
 #include "textediting.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <QTextLayout>
 
@@ -15,15 +16,12 @@ using peerwise::testing::verifyFontSet;
 
 namespace {
 
-// The toolkit's layout of a whole text, as the line edit keeps it: what it shows as blanks
-// laid out as blanks.
-QString shown(QString text)
+// The toolkit's layout of a whole text, as the line edit keeps it: the text it shows.
+QString shown(const QString &text)
 {
-    for (QChar &c : text) {
-        if (peerwise::isShownAsBlank(c.unicode()))
-            c = u' ';
-    }
-    return text;
+    QLineEdit edit;
+    edit.setText(text);
+    return edit.displayText();
 }
 
 struct WholeLayout
@@ -168,7 +166,12 @@ class TestTextEditing : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { verifyFontSet(); }
+    void initTestCase()
+    {
+        verifyFontSet();
+        // As the score box teaches it, from the line edit itself.
+        peerwise::learnShownBlanks(shown(peerwise::blankCandidates()));
+    }
     void graphemesAreTheLayoutsCursorPositions_data() { addTexts(); }
     void graphemesAreTheLayoutsCursorPositions();
     void wordMovesAreTheLayouts_data() { addTexts(); }

@@ -182,6 +182,14 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
         return true;
     }();
     Q_UNUSED(accessible);
+    // What the line edit shows as blanks differs between versions of the toolkit: asked of one.
+    static const bool blanksLearnt = [] {
+        QLineEdit probe;
+        probe.setText(blankCandidates());
+        learnShownBlanks(probe.displayText());
+        return true;
+    }();
+    Q_UNUSED(blanksLearnt);
     // A change the line edit makes itself leaves nothing to redo into a long text.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (m_tellingText)

@@ -3,9 +3,18 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include <array>
+
 namespace peerwise {
 
 namespace {
+
+// The candidates the line edit shows as blanks, learnt from it.
+std::array<bool, 0x10000> &shownBlanks()
+{
+    static std::array<bool, 0x10000> blanks{};
+    return blanks;
+}
 
 // What a character is to the line edit's word moves (Ctrl+arrows, Ctrl+Backspace/Delete): part
 // of a word, white space, or a word separator. The toolkit's own layout is asked, once per
@@ -105,6 +114,33 @@ bool directionless(QStringView text)
 }
 
 } // namespace
+
+QString blankCandidates()
+{
+    QString candidates;
+    for (char16_t c = 0; c < 0x20; ++c)
+        candidates += QChar(c);
+    for (char16_t c = 0x7f; c < 0xa0; ++c)
+        candidates += QChar(c);
+    candidates += QChar(QChar::LineSeparator);
+    candidates += QChar(QChar::ParagraphSeparator);
+    candidates += QChar(QChar::ObjectReplacementCharacter);
+    return candidates;
+}
+
+void learnShownBlanks(const QString &shown)
+{
+    const QString candidates = blankCandidates();
+    // The line edit shows each character as one character, a blank or itself.
+    Q_ASSERT(shown.size() == candidates.size());
+    for (qsizetype i = 0; i < candidates.size() && i < shown.size(); ++i)
+        shownBlanks()[candidates.at(i).unicode()] = shown.at(i) == u' ';
+}
+
+bool isShownAsBlank(char16_t c)
+{
+    return shownBlanks()[c];
+}
 
 std::pair<int, int> wholeCharacters(const QString &text, int from, int to)
 {

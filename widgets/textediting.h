@@ -11,13 +11,17 @@ namespace peerwise {
 // A stretch [from, to) of the text, clamped to it, that does not cut a surrogate pair in two.
 std::pair<int, int> wholeCharacters(const QString &text, int from, int to);
 
-// Whether the line edit shows the character as a blank: the control characters but the tab,
-// the line and paragraph separators and the object replacement character. Its layout, and so
-// its word moves, see a blank there too.
-constexpr bool isShownAsBlank(char16_t c)
-{
-    return (c < 0x20 && c != 0x09) || c == 0x2028 || c == 0x2029 || c == 0xfffc;
-}
+// The characters the line edit may show as blanks rather than as themselves: the control
+// characters, the line and paragraph separators and the object replacement character. Which of
+// them it does depends on the toolkit's version (6.8 shows the object replacement character as
+// it is), so the line edit itself is asked, given them as its text.
+QString blankCandidates();
+// Learns which candidates the line edit shows as blanks from how it shows blankCandidates()
+// (its displayText()). Until then no character is taken for a blank.
+void learnShownBlanks(const QString &shown);
+// Whether the line edit shows the character as a blank, as learnt. Its layout, and so its word
+// moves, see a blank there too.
+bool isShownAsBlank(char16_t c);
 
 // The editing of one line of text as the toolkit's line edit edits its own, with no widget:
 // the text, the cursor and the selection, the undo history taken in the line edit's steps,

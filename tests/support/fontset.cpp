@@ -34,6 +34,8 @@ struct FontSet
     std::vector<Sample> samples;
     // What installs the set's fonts.
     QString packages;
+    // Families that begin as the set's but are left out of it.
+    QStringList leftOut = {};
 };
 
 QRegularExpression whole(const QString &pattern)
@@ -68,7 +70,8 @@ const std::vector<FontSet> &fontSets()
           {hebrew, whole(QStringLiteral("Noto Sans Hebrew"))},
           {arabic, whole(QStringLiteral("Noto .*Arabic"))},
           {cjk, whole(QStringLiteral("Noto Sans CJK .*"))}},
-         QStringLiteral("fonts-noto-core fonts-noto-cjk")},
+         QStringLiteral("fonts-noto-core fonts-noto-cjk"),
+         {QStringLiteral("Noto Color Emoji")}},
         {QStringLiteral("emoji"),
          {QStringLiteral("Liberation "), QStringLiteral("Noto Color Emoji")},
          QStringLiteral("Liberation Sans"),
@@ -81,6 +84,8 @@ const std::vector<FontSet> &fontSets()
 
 bool inSet(const FontSet &set, const QString &family)
 {
+    if (set.leftOut.contains(family))
+        return false;
     for (const QString &start : set.families) {
         if (family.startsWith(start))
             return true;
