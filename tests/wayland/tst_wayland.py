@@ -52,6 +52,8 @@ TITLE_HEIGHT = 30
 # Where, in the main window's client area, the score box and the check box lie.
 SCORE_BOX = (152, 40, 97, 25)
 DETAILS_BOX = (32, 72, 89, 25)
+# ... and the details list.
+DETAILS_LIST = (8, 128, 265, 86)
 # A spot in the "Social points" frame beside the inner frame: no control, nothing to click.
 FRAME_MARGIN = (12, 60)
 
@@ -538,6 +540,18 @@ class Run:
               "after the check the main window holds %r" % state)
         check(state["rows"][0].endswith("; Knight 2; 40 pts; 120 flowers"),
               "the first row reads %r" % state["rows"][0])
+        # What the program holds is read before it is drawn, and on a busy machine two alike
+        # pictures came before the rows were: the pictures compared from here on start from
+        # the list drawn with its rows.
+        def rows_drawn():
+            rects = self.screen.windows()
+            if len(rects) != 1:
+                return False
+            left, top = self.client_origin(rects[0])
+            rows = self.screen.last.crop(left + DETAILS_LIST[0], top + DETAILS_LIST[1],
+                                         DETAILS_LIST[2], DETAILS_LIST[3])
+            return rows.dark_pixels() > 300
+        self.session.wait_until(rows_drawn, "the details list drawn with its rows")
         say("a check of 100 with details: %r and 17 rows, Check disabled" % state["status"])
         return state
 
