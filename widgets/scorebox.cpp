@@ -98,15 +98,6 @@ std::vector<std::pair<qsizetype, qsizetype>> reportedPieces(const QString &text)
     return pieces;
 }
 
-// As the line edit shows them: control characters as blanks, not as missing glyphs.
-void blankControlCharacters(QString &shown)
-{
-    for (QChar &c : shown) {
-        if (isShownAsBlank(c.unicode()))
-            c = u' ';
-    }
-}
-
 QString translated(const char *text)
 {
     return QCoreApplication::translate("QLineEdit", text);
@@ -1282,7 +1273,7 @@ const QTextLayout &ScoreBox::visibleLayout() const
     l.layoutEnd = to;
     QString shown = l.edit.text().mid(from, to - from);
     shown.insert(l.edit.cursor() - from, l.preedit);
-    blankControlCharacters(shown);
+    blankAsShown(shown);
     // Kept shaped between paints, as the line edit keeps its own: drawing makes a soft hyphen
     // at the end visible, and the cursor then goes after it.
     l.layout.setCacheEnabled(true);
@@ -1317,7 +1308,7 @@ const QTextLayout &ScoreBox::visibleLayout() const
     if (std::count_if(measured.cbegin(), measured.cend(),
                       [](QChar c) { return isShownAsBlank(c.unicode()); })
         > MeasuredControlCharacters)
-        blankControlCharacters(measured);
+        blankAsShown(measured);
     l.inkHeight = fontMetrics().boundingRect(measured + l.preedit).height();
     l.layoutRevision = l.revision;
     return l.layout;
@@ -1596,7 +1587,7 @@ QRect ScoreBox::characterRect(int position)
     QString shown = QLineEdit::text();
     if (position < 0 || position >= shown.size())
         return QRect();
-    blankControlCharacters(shown);
+    blankAsShown(shown);
     QTextLayout layout(shown, font());
     QTextOption option;
     option.setTextDirection(QLineEdit::text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);

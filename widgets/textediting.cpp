@@ -67,10 +67,7 @@ bool isWordSpace(QChar c)
 QString shownStretch(const QString &text, int from, int to)
 {
     QString shown = text.mid(from, to - from);
-    for (QChar &c : shown) {
-        if (isShownAsBlank(c.unicode()))
-            c = u' ';
-    }
+    blankAsShown(shown);
     return shown;
 }
 
@@ -140,6 +137,14 @@ void learnShownBlanks(const QString &shown)
 bool isShownAsBlank(char16_t c)
 {
     return shownBlanks()[c];
+}
+
+void blankAsShown(QString &text)
+{
+    for (QChar &c : text) {
+        if (isShownAsBlank(c.unicode()))
+            c = u' ';
+    }
 }
 
 std::pair<int, int> wholeCharacters(const QString &text, int from, int to)

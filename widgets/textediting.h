@@ -22,6 +22,8 @@ void learnShownBlanks(const QString &shown);
 // Whether the line edit shows the character as a blank, as learnt. Its layout, and so its word
 // moves, see a blank there too.
 bool isShownAsBlank(char16_t c);
+// Puts a blank where the line edit shows one, as its layout sees the text.
+void blankAsShown(QString &text);
 
 // The editing of one line of text as the toolkit's line edit edits its own, with no widget:
 // the text, the cursor and the selection, the undo history taken in the line edit's steps,
