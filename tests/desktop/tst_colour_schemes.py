@@ -6,7 +6,10 @@ dark style runs it.
 Each run types 100 with real keys, ticks "Show details", presses Alt+C and clicks the second
 row, then, on the real screenshot, measures every text of the main window: its background is
 the most frequent colour of the text's place, its ink the colour farthest from that in
-contrast (WCAG 2), and enough pixels must reach 4.5 to 1 against the background. The score box
+contrast (WCAG 2). The text must be there (enough pixels stand out from the background at 2 to
+1) and be drawn in a colour that reads: the cores of its strokes, at least ten pixels, reach
+4.5 to 1. How many pixels reach that depends on the text (a row's date), the font and how
+near the colours come to 4.5 to 1, so that count is not asked to be large. The score box
 and the list must stay white; the other controls must take the theme's colours. The About
 window is measured too.
 
@@ -30,12 +33,16 @@ THEMES = (("light", "Adwaita"), ("dark", "Adwaita:dark"))
 MAIN_SIZE = (281, 293)
 ABOUT_SIZE = (338, 108)
 READABLE = 4.5
+VISIBLE = 2.0
+# The pixels at 4.5:1 or more that show the text is drawn in a colour that reads, not merely
+# touched by a stray pixel: a light text on a selection whose colours reach 5.7:1 has only the
+# cores of its strokes there (under 40 for a row), a text in a colour short of 4.5:1 none.
+STRONG_MINIMUM = 10
 WHITE = (255, 255, 255)
 
-# Where the texts are, in client-area pixels, and the fewest pixels of each that must reach
-# 4.5:1: well under what the text shows (a caret alone has about 14, so an empty or invisible
-# text fails). A row shows 300 or more, but the current row of a focused list, tinted by the
-# Fusion style's focus frame, only about 50.
+# Where the texts are, in client-area pixels, and the fewest pixels of each that must stand
+# out at 2:1: well under what the text shows (a caret alone has about 14, so an empty or
+# invisible text fails). A row shows 400 or more.
 MAIN_TEXTS = (
     ("fraContainer title", (8, 8, 80, 15), 40),
     ("fraSocStanding title", (16, 24, 90, 14), 40),
@@ -91,21 +98,25 @@ class Measured:
         for i in range(0, len(part.pixels), 3):
             counts[tuple(part.pixels[i:i + 3])] += 1
         self.background = counts.most_common(1)[0][0]
-        self.ink, self.contrast, self.strong = self.background, 1.0, 0
+        self.ink, self.contrast, self.visible, self.strong = self.background, 1.0, 0, 0
         for colour, count in counts.items():
             c = contrast(colour, self.background)
             if c > self.contrast:
                 self.ink, self.contrast = colour, c
+            if c >= VISIBLE:
+                self.visible += count
             if c >= READABLE:
                 self.strong += count
 
     def readable(self):
-        return self.strong >= self.fewest
+        return self.visible >= self.fewest and self.strong >= STRONG_MINIMUM
 
     def __str__(self):
-        return "%s: %s on %s, %.2f:1 (%d px at 4.5:1 or more, %d needed)%s" % (
-            self.what, hex_colour(self.ink), hex_colour(self.background), self.contrast,
-            self.strong, self.fewest, "" if self.required else ", disabled: not required")
+        return "%s: %s on %s, %.2f:1 (%d px at 2:1 or more, %d needed; %d at 4.5:1, %d " \
+            "needed)%s" % (
+                self.what, hex_colour(self.ink), hex_colour(self.background), self.contrast,
+                self.visible, self.fewest, self.strong, STRONG_MINIMUM,
+                "" if self.required else ", disabled: not required")
 
 
 def off_white(image, region):
