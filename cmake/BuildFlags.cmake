@@ -20,6 +20,22 @@ if(NOT PEERWISE_HARDENING OR PEERWISE_SANITIZE)
     return()
 endif()
 
+# Windows (mingw-w64): the PE linker lays out a relocatable, non-executable-data program
+# (dynamicbase, nxcompat, high-entropy-va) by itself and refuses the ELF options. The stack
+# protector needs its library at link time (libssp), and -fstack-clash-protection is left
+# out: GCC 12 stops with an internal error on it in code with Windows' exception handling.
+if(WIN32)
+    set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+    add_compile_options("$<${optimised}:-D_FORTIFY_SOURCE=2>" -fstack-protector-strong
+                        -Wformat -Werror=format-security)
+    add_link_options(-fstack-protector-strong -Wl,--dynamicbase -Wl,--nxcompat
+                     -Wl,--high-entropy-va)
+    set(PEERWISE_HARDENED OFF)
+    message(STATUS "Hardening (Windows): -D_FORTIFY_SOURCE=2 -fstack-protector-strong, "
+                   "dynamicbase, nxcompat, high-entropy-va")
+    return()
+endif()
+
 # Position-independent executables, so the program loads at a random address.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 include(CheckPIESupported)
