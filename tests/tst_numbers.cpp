@@ -1,13 +1,12 @@
 #include "fixedwidth.h"
 #include "numbers.h"
+#include "referencenumber.h"
 
 #include <QTest>
 
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <locale.h>
 
 using namespace peerwise;
 
@@ -17,13 +16,6 @@ Q_DECLARE_METATYPE(peerwise::Checked<std::int16_t>)
 namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
-
-// The C library's reader under the "C" locale: an independent, correctly rounded reference.
-double referenceValue(const QByteArray &text)
-{
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtod_l(text.constData(), nullptr, cLocale);
-}
 
 bool sameDouble(double a, double b)
 {
@@ -144,7 +136,7 @@ void TestNumbers::readNumberAgreesWithReference()
 {
     QFETCH(QString, text);
     const NumberReading reading = ReadNumber(text);
-    const double expected = referenceValue(text.toLatin1());
+    const double expected = ReferenceNumber(text.toLatin1());
     QVERIFY2(sameDouble(reading.value, expected), qPrintable(QStringLiteral("got %1, reference %2")
                                                                  .arg(reading.value, 0, 'g', 17)
                                                                  .arg(expected, 0, 'g', 17)));
