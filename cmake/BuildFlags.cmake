@@ -24,8 +24,10 @@ endif()
 # (dynamicbase, nxcompat, high-entropy-va) by itself and refuses the ELF options. The stack
 # protector needs its library at link time (libssp), and -fstack-clash-protection is left
 # out: GCC 12 stops with an internal error on it in code with Windows' exception handling.
+# _FORTIFY_SOURCE needs the optimiser: the C library refuses it, with a warning, at -O0.
+set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+
 if(WIN32)
-    set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
     add_compile_options("$<${optimised}:-D_FORTIFY_SOURCE=2>" -fstack-protector-strong
                         -Wformat -Werror=format-security)
     add_link_options(-fstack-protector-strong -Wl,--dynamicbase -Wl,--nxcompat
@@ -88,8 +90,6 @@ foreach(flag IN LISTS extra_flags)
     endif()
 endforeach()
 
-# _FORTIFY_SOURCE needs the optimiser: glibc refuses it, with a warning, at -O0.
-set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 foreach(flag IN LISTS cppflags)
     if(flag MATCHES "^-D_FORTIFY_SOURCE")
         add_compile_options("$<${optimised}:${flag}>")
