@@ -829,6 +829,15 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:\\u00b7|keys:Ctrl+Del|preedit-then-commit:\\u00bb|keys:Ctrl+Z", 1);
     row("a selection deleted, then input-method text making the text long: one undo step",
         "type:7|double-click:83|keys:Ctrl+Del|input-method:\\u200d\\u200d\\u200d|keys:Ctrl+Z", 1);
+    // A long text undone back into the line edit's and redone: the line edit's undo and redo
+    // leave as they were whether typing begins a step of its own (after a paste, a selection or
+    // a move it does), and a move in between begins one.
+    row("typing after a long paste undone and redone: a step of its own",
+        "type:ab|paste:cd|keys:Ctrl+Z|keys:Ctrl+Y|type:x|keys:Ctrl+Z", 2);
+    row("typing after a long text selected, undone and redone: a step of its own",
+        "paste:abcd|keys:Ctrl+A|keys:Ctrl+Z|keys:Ctrl+Y|type:d|keys:Ctrl+Z", 2);
+    row("typing after a long text undone, the cursor moved and redone: a step of its own",
+        "type:ab|paste:cd|keys:Ctrl+Z|keys:Left|keys:Ctrl+Y|type:x|keys:Ctrl+Z", 2);
     row("select all in long mode ends the typing step, though the cursor stays",
         "type:\\u00ab|type:\\u00df|keys:Ctrl+A|keys:Right|type:0|keys:Ctrl+Z", 1);
     // Not found by the random runs: a step the line edit had undone before a long paste is

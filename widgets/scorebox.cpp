@@ -200,6 +200,8 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
         m_plainTypingEnd = -1;
         m_plainSeparatorPending = false;
         m_keptSeparated = true;
+        if (!m_undoingInPlain)
+            m_redoBeginsStep = true;
     });
     // So does a selection made (selecting all, as a third click does, moves the cursor from the
     // start, if only back to where it was). A word delete at the end of the text reports an
@@ -208,6 +210,7 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
         if (hasSelectedText()) {
             m_plainTypingEnd = -1;
             m_keptSeparated = true;
+            m_redoBeginsStep = true;
         }
     });
 }
@@ -525,6 +528,7 @@ void ScoreBox::undo()
         // Back to the line edit, which still holds the text, selection and history it had.
         const bool joins = l.began.joinsPlainTyping;
         const bool separated = l.began.separatedFromPlain;
+        const bool stepBegun = l.edit.beginsStep();
         TextEditing::History redo = l.edit.takeHistory();
         endLongEditing();
         if (joins) {
@@ -541,6 +545,7 @@ void ScoreBox::undo()
         m_plainRedoSteps = joins ? 1 : 0;
         m_redoJoinsPlainTyping = joins;
         m_redoSeparatedFromPlain = separated;
+        m_redoBeginsStep = stepBegun;
     }
     reportCursor();
     if (m_long)
@@ -561,6 +566,8 @@ void ScoreBox::redo()
         m_long->edit.setUndoneHistory(std::move(history));
         m_long->began.joinsPlainTyping = joins;
         m_long->began.separatedFromPlain = separated;
+        if (m_redoBeginsStep)
+            m_long->edit.beginStep();
     }
     if (!m_long->edit.isRedoAvailable())
         return;

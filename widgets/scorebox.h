@@ -205,6 +205,10 @@ private:
     // Whether the first of those went on with the line edit's own typing (see LongEditing).
     bool m_redoJoinsPlainTyping = false;
     bool m_redoSeparatedFromPlain = false;
+    // Typing after those are redone begins a step of its own: the long text's editing had begun
+    // one (after a paste, a selection or a move), or the line edit's cursor has moved since.
+    // Undo and redo leave that as they find it.
+    bool m_redoBeginsStep = false;
     // How many of the line edit's own steps are undone above the long text's: they are redone
     // first. Any other redo the line edit holds is from before the long text, which did away
     // with it (the line edit cannot be told to).

@@ -121,6 +121,8 @@ public:
     }
     // The next edit begins a new undo step (as a paste begins and ends one).
     void beginStep() { m_separator = true; }
+    // Whether the next edit begins a new step.
+    bool beginsStep() const { return m_separator; }
 
     bool isUndoAvailable() const { return m_undoState > 0; }
     bool isRedoAvailable() const { return m_undoState < int(m_history.size()); }
