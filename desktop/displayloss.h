@@ -17,6 +17,9 @@ void WriteFailuresRaiseNoSignal();
 // handlers; here no exit handler runs at all. A write to a connection the server has closed
 // counts as its loss too (see WriteFailuresRaiseNoSignal). Does nothing on other platforms
 // (under Wayland the toolkit already ends the process at once).
+//
+// Both live in displayloss_posix.cpp; on Windows, where neither has anything to do,
+// displayloss_win.cpp says why.
 void EndQuietlyWhenDisplayIsLost();
 
 } // namespace peerwise

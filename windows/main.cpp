@@ -1,3 +1,4 @@
+#include "console.h"
 #include "displayloss.h"
 #include "form.h"
 #include "frmsplash.h"
@@ -90,6 +91,9 @@ Outcome parseCommandLine(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // Only a command line that names options can have anything to print.
+    if (argc > 1)
+        peerwise::PrintToTheCallersConsole();
     switch (parseCommandLine(argc, argv)) {
     case Outcome::Exit:
         return EXIT_SUCCESS;
@@ -105,7 +109,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     noDisplay.reset();
 
-    sessionSignals.restoreDefaultActions();
+    sessionSignals.endTheProgramWithTheSession();
     peerwise::EndQuietlyWhenDisplayIsLost();
 
     // Every window lives in this registry, on main's stack: it goes before the application

@@ -1,12 +1,18 @@
 #include "sessionsignals.h"
 
-#ifdef Q_OS_UNIX
+#include <iterator>
+
 #include <pthread.h>
-#endif
+#include <signal.h>
 
 namespace peerwise {
 
-#ifdef Q_OS_UNIX
+namespace {
+
+constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
+static_assert(std::size(Signals) == SessionSignals::Count);
+
+} // namespace
 
 SessionSignals::SessionSignals()
 {
@@ -17,7 +23,7 @@ SessionSignals::SessionSignals()
     }
 }
 
-void SessionSignals::restoreDefaultActions() const
+void SessionSignals::endTheProgramWithTheSession() const
 {
     sigset_t unblock;
     sigemptyset(&unblock);
@@ -32,12 +38,5 @@ void SessionSignals::restoreDefaultActions() const
     }
     pthread_sigmask(SIG_UNBLOCK, &unblock, nullptr);
 }
-
-#else
-
-SessionSignals::SessionSignals() = default;
-void SessionSignals::restoreDefaultActions() const {}
-
-#endif
 
 } // namespace peerwise

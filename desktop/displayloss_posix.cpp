@@ -4,17 +4,15 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
 #include <dlfcn.h>
 #include <unistd.h>
-#endif
 
 namespace peerwise {
 
-#if defined(Q_OS_UNIX) && QT_CONFIG(xcb)
+#if QT_CONFIG(xcb)
 
 namespace {
 
@@ -65,11 +63,10 @@ void EndQuietlyWhenDisplayIsLost()
 
 #else
 
+// A toolkit built without X11 has only Wayland's display, whose loss it handles itself.
 void EndQuietlyWhenDisplayIsLost() {}
 
 #endif
-
-#ifdef Q_OS_UNIX
 
 void WriteFailuresRaiseNoSignal()
 {
@@ -78,11 +75,5 @@ void WriteFailuresRaiseNoSignal()
     // program, so no child inherits the ignored signal.
     std::signal(SIGPIPE, SIG_IGN);
 }
-
-#else
-
-void WriteFailuresRaiseNoSignal() {}
-
-#endif
 
 } // namespace peerwise
