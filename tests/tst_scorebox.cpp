@@ -846,6 +846,8 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:1|keys:Left|type:2|keys:Ctrl+Z|paste:b7 |keys:Ctrl+Z|keys:Ctrl+Shift+Z"
         "|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z",
         2);
+    row("a Shift click after a double click in long mode, the text undone back to the line edit's",
+        "type:ab|double-click:5|paste:cdef|double-click:60|keys:Ctrl+Z|shift-click:8", 3);
     row("a click after a double click in long mode, the text undone back to the line edit's",
         "type:7|double-click:0|type:a|type:a|type:a|double-click:42|keys:Ctrl+Z|click:5", 2);
     // A long text made short again is the line edit's once it fits the box; the box keeps its

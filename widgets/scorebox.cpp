@@ -938,18 +938,23 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
                                    < QApplication::startDragDistance();
     resumeLongEditing();
     if (!m_long) {
+        const int anchorBefore = plainAnchor();
         // The line edit selects all itself if the double click was its own; it keeps where
         // the button went down for the drag that may follow.
         QLineEdit::mousePressEvent(event);
         if (thirdClick && selectedText().size() < QLineEdit::text().size()) {
             selectAll();
         } else if (!thirdClick && m_lastDoubleClickLong && event->button() != Qt::RightButton
-                   && !event->modifiers().testFlag(Qt::ShiftModifier)
                    && !QLineEdit::text().isEmpty()
                    && selectedText().size() == QLineEdit::text().size()) {
             // The line edit took it for the third click after its own last double click, not
-            // knowing of the box's since: it is a click.
-            setCursorPosition(cursorPositionAt(event->position().toPoint()));
+            // knowing of the box's since: it is a click, with Shift one that selects from
+            // where the selection began.
+            const int position = cursorPositionAt(event->position().toPoint());
+            if (event->modifiers().testFlag(Qt::ShiftModifier))
+                setSelection(anchorBefore, position - anchorBefore);
+            else
+                setCursorPosition(position);
         }
         return;
     }
