@@ -3,8 +3,10 @@
 // with undo and Check working on the result, and every change of text, cursor and selection
 // reported once, as the toolkit's line edit reports its own.
 //
-// The reports are caught by an accessibility bridge of the test's own, as the desktop's bridge
-// catches them, with the toolkit's accessibility switched on as a screen reader switches it on.
+// The reports are caught where the toolkit hands them to the platform's accessibility (as the
+// toolkit's own accessibility tests catch them), with the toolkit's accessibility switched on
+// as a screen reader switches it on: the same on Linux and on Windows, whose platform passes
+// them on to no bridge.
 
 #include "expectedtexts.h"
 #include "modalbox.h"
@@ -15,10 +17,7 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 #include <QAccessible>
-#include <QAccessibleBridge>
-#include <QAccessibleBridgePlugin>
 #include <QClipboard>
-#include <QtPlugin>
 
 #include <functional>
 #include <optional>
@@ -142,13 +141,6 @@ public:
 private:
     static inline Reports *s_current = nullptr;
     QList<Report> m_caught;
-};
-
-class RecordingBridge : public QAccessibleBridge
-{
-public:
-    void setRootObject(QAccessibleInterface *) override {}
-    void notifyAccessibilityUpdate(QAccessibleEvent *event) override { Reports::caught(event); }
 };
 
 // Where a screen reader's text and cursor stand if it follows the reports alone.
@@ -289,21 +281,6 @@ QStringList stateNames(const QAccessible::State &state)
 
 } // namespace
 
-class RecordingBridgePlugin : public QAccessibleBridgePlugin
-{
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "recordingbridge.json")
-
-public:
-    // The toolkit keeps its bridges to the end and never deletes them; so does the plugin.
-    QAccessibleBridge *create(const QString &) override { return &m_bridge; }
-
-private:
-    RecordingBridge m_bridge;
-};
-
-Q_IMPORT_PLUGIN(RecordingBridgePlugin)
-
 class TestScoreBoxAccessible : public MainWindowTest
 {
     Q_OBJECT
@@ -344,10 +321,12 @@ void TestScoreBoxAccessible::init()
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QVERIFY(QAccessible::isActive());
     m_reports = std::make_unique<Reports>();
+    QAccessible::installUpdateHandler(Reports::caught);
 }
 
 void TestScoreBoxAccessible::cleanup()
 {
+    QAccessible::installUpdateHandler(nullptr);
     m_reports.reset();
     MainWindowTest::cleanup();
 }

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -142,7 +143,12 @@ QString textFitProblem(const QWidget *control, const QString &text)
                                      .arg(QFontInfo(font).family(),
                                           font.bold() ? QStringLiteral(" bold") : QString())
                                      .arg(font.pointSizeF());
-        const QRect laidOut = QFontMetrics(font, control).boundingRect(c->room, c->flags, text);
+        // To the nearest pixel: a style gives a line exactly the font's rounded height (the
+        // Windows styles give a frame's title no more), where the whole pixels a line is laid
+        // out in may reach a fraction of one beyond it. Whether a stroke is cut, the ink below
+        // tells.
+        const QRect laidOut =
+            QFontMetricsF(font, control).boundingRect(QRectF(c->room), c->flags, text).toRect();
         const bool across = laidOut.left() >= c->reach.left()
                             && laidOut.right() <= c->reach.right();
         const bool down = !c->wholeLinesDown
