@@ -842,6 +842,11 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "type:\\u00ab|type:\\u00df|keys:Ctrl+A|keys:Right|type:0|keys:Ctrl+Z", 1);
     // Not found by the random runs: a step the line edit had undone before a long paste is
     // gone with the paste, and redo brings back the paste.
+    // Known to differ: the line edit's undo leaves typing to go on in the step below the one
+    // undone (here the typed "a" below its Backspace); the box knows only where the line edit's
+    // own typing last left off, so the long text begins a step of its own.
+    row("typing making a text long after the line edit's own undo goes on in the step below",
+        "type:a|keys:Backspace|keys:Ctrl+Z|type:,|keys:Ctrl+Z", 1);
     row("a redo after a long paste undone: the paste again, not a step from before it",
         "type:1|keys:Left|type:2|keys:Ctrl+Z|paste:b7 |keys:Ctrl+Z|keys:Ctrl+Shift+Z"
         "|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z",
@@ -924,6 +929,10 @@ void TestScoreBox::stepsPlayAsInTheLineEdit()
     const std::vector<Step> parsed = parseSteps(steps);
     QVERIFY2(!parsed.empty(), "the steps are not written as the fuzz target writes them");
     const QString difference = firstDifference(parsed, limit);
+    QEXPECT_FAIL("typing making a text long after the line edit's own undo goes on in the step "
+                 "below",
+                 "the box does not follow the line edit's undo history below its last typing",
+                 Abort);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
