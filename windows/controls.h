@@ -15,10 +15,14 @@
 namespace peerwise {
 
 // A title bar with minimise and close buttons and no maximise: the frame of a fixed-size window.
+// On Windows its border is the thin one of a window that cannot be resized (otherwise the
+// system draws a sizing border, and the pointer turns into arrows at its edges); other
+// platforms take no notice of that flag.
 inline constexpr Qt::WindowFlags FixedFrame = Qt::Window | Qt::CustomizeWindowHint
                                               | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                               | Qt::WindowMinimizeButtonHint
-                                              | Qt::WindowCloseButtonHint;
+                                              | Qt::WindowCloseButtonHint
+                                              | Qt::MSWindowsFixedSizeDialogHint;
 
 template <typename W, typename... Args>
 W *makeControl(QWidget *parent, const char *name, QRect geometry, Args &&...args)

@@ -147,6 +147,7 @@ void verifyFixedFrame(const QWidget *window, QSize size)
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+    QVERIFY(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
 }
 
 } // namespace peerwise::testing

@@ -9,7 +9,8 @@ and their pictures.
 
 The Wine prefix is the caller's (WINEPREFIX; tests/wine/run_tests.py makes a fresh one). It
 checks --version and an unknown option; the banner, then the main window no sooner than 5 s
-after the start; a refused check (the warning box, answered with Return); an accepted check
+after the start, both it and the About window in the fixed frame of Windows (no sizing border,
+no maximise); a refused check (the warning box, answered with Return); an accepted check
 with details (the status line and the list drawn); About in the main window's place and
 Continue back to it as it was; Exit with status 0; and the session's end (Wine's
 `wineboot --end-session`, as a logoff tells every program) with the About window open: the
@@ -79,6 +80,21 @@ def as_it_was(reference, regions):
     return lambda image: all(alike(image, reference, region) for region in regions)
 
 
+def check_fixed_frame(session, window, what):
+    """What Wine tells the window manager of the window's Windows frame: a fixed size, and
+    neither a sizing border nor a maximise button (the thin border of a fixed window)."""
+    minimum, maximum = session.x.size_hints(window.id)
+    check(minimum == window.size and maximum == window.size,
+          "%s can be resized: minimum %r, maximum %r, size %r"
+          % (what, minimum, maximum, window.size))
+    hints = session.x.motif_hints(window.id)
+    check(hints is not None and hints[0] is not None, "%s states no functions" % what)
+    resize, minimise, maximise, close = 2, 8, 16, 32
+    check(hints[0] & minimise and hints[0] & close and not hints[0] & (resize | maximise),
+          "%s offers functions 0x%x: expected close and minimise, no resizing or maximise"
+          % (what, hints[0]))
+
+
 def is_banner(window):
     return window.name == BANNER_NAME or window.size == SPLASH_SIZE
 
@@ -105,6 +121,7 @@ def start_to_main(session):
           % session.since_start())
     check(main.size == MAIN_SIZE, "the main window is %dx%d, not %dx%d"
           % (main.size + MAIN_SIZE))
+    check_fixed_frame(session, main, "the main window")
     return main
 
 
@@ -115,6 +132,7 @@ def wait_about(session, main):
     about = session.wait_for(about_instead_of_main, "the About window in the main window's place")
     check(about.size == ABOUT_SIZE, "the About window is %dx%d, not %dx%d"
           % (about.size + ABOUT_SIZE))
+    check_fixed_frame(session, about, "the About window")
     return about
 
 
