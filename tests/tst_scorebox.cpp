@@ -847,6 +847,20 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
     // own typing last left off, so the long text begins a step of its own.
     row("typing making a text long after the line edit's own undo goes on in the step below",
         "type:a|keys:Backspace|keys:Ctrl+Z|type:,|keys:Ctrl+Z", 1);
+    // Known to differ too, found by the same runs: after a redo into a long text, undo brings
+    // back a selection the line edit made before the redo, which the line edit's own undo
+    // leaves behind.
+    row("undo after a redo into a long text: no selection from before the redo",
+        "paste:\\ue000\\ue000\\ue000\\ue000\\ue000\\ue000\\ue000\\ue000\\ue000|"
+        "type:\\u05e9|keys:Ctrl+Z|drag:45-25|keys:Ctrl+Shift+Z|keys:Ctrl+Z",
+        9);
+    // And the placement of a right-to-left text with a tab after input-method text: undone
+    // back to the line edit's text, the cursor is drawn 3 pixels apart.
+    row("undo back to the line edit's text after input-method text: the cursor where it draws it",
+        "preedit-then-commit:\\u05d0\\u0009a|type:\\u00b0|double-click:3|"
+        "preedit-then-commit:a|type:a|type:a|type:a|type:a|type:a|type:a|type:a|type:a|"
+        "type:a|type:a|type:a|type:a|type:a|type:a|type:a|keys:Home|keys:Ctrl+Z",
+        9);
     row("a redo after a long paste undone: the paste again, not a step from before it",
         "type:1|keys:Left|type:2|keys:Ctrl+Z|paste:b7 |keys:Ctrl+Z|keys:Ctrl+Shift+Z"
         "|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z",
@@ -933,6 +947,11 @@ void TestScoreBox::stepsPlayAsInTheLineEdit()
                  "below",
                  "the box does not follow the line edit's undo history below its last typing",
                  Abort);
+    QEXPECT_FAIL("undo after a redo into a long text: no selection from before the redo",
+                 "the box keeps the selection of before the redo", Abort);
+    QEXPECT_FAIL("undo back to the line edit's text after input-method text: the cursor where it "
+                 "draws it",
+                 "the box places the text apart from the line edit here", Abort);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
