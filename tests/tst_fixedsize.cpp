@@ -103,12 +103,7 @@ void TestFixedSize::resizeUndone()
     QVERIFY(handle);
 
     handle->resize(size + change);
-    // The offscreen platform takes the new size as a compositor does; Windows keeps a window
-    // within its limits itself, and the window never leaves its size.
-    if (QGuiApplication::platformName() == QLatin1StringView("windows"))
-        QCOMPARE(handle->size(), size);
-    else
-        QCOMPARE(handle->size(), size + change);
+    QCOMPARE(handle->size(), size + change); // the window system took the new size
     QTRY_COMPARE(window->size(), size);
     QTRY_COMPARE(handle->size(), size);
     QCOMPARE(window->minimumSize(), size);
