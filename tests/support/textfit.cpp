@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,10 +74,13 @@ std::optional<CaptionRoom> captionRoom(const QWidget *control, const QString &te
                                        frame);
         c.reach = QRect(c.room.topLeft(), QPoint(frame->rect().right(), c.room.bottom()));
         c.flags = int(frame->alignment()) | Qt::AlignLeft | Qt::TextShowMnemonic;
-        // Some styles draw the title in bold: it has to fit either way.
-        QFont bold = c.font;
-        bold.setBold(true);
-        c.otherFonts << bold;
+        // Some styles of Linux desktops draw the title in bold: it has to fit either way there.
+        // Windows' own styles draw it in the frame's font.
+        if (QGuiApplication::platformName() != QLatin1StringView("windows")) {
+            QFont bold = c.font;
+            bold.setBold(true);
+            c.otherFonts << bold;
+        }
     } else {
         return std::nullopt;
     }
