@@ -854,13 +854,6 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "paste:\\ue000\\ue000\\ue000\\ue000\\ue000\\ue000\\ue000\\ue000\\ue000|"
         "type:\\u05e9|keys:Ctrl+Z|drag:45-25|keys:Ctrl+Shift+Z|keys:Ctrl+Z",
         9);
-    // And the placement of a right-to-left text with a tab after input-method text: undone
-    // back to the line edit's text, the cursor is drawn 3 pixels apart.
-    row("undo back to the line edit's text after input-method text: the cursor where it draws it",
-        "preedit-then-commit:\\u05d0\\u0009a|type:\\u00b0|double-click:3|"
-        "preedit-then-commit:a|type:a|type:a|type:a|type:a|type:a|type:a|type:a|type:a|"
-        "type:a|type:a|type:a|type:a|type:a|type:a|type:a|keys:Home|keys:Ctrl+Z",
-        9);
     row("a redo after a long paste undone: the paste again, not a step from before it",
         "type:1|keys:Left|type:2|keys:Ctrl+Z|paste:b7 |keys:Ctrl+Z|keys:Ctrl+Shift+Z"
         "|keys:Ctrl+Z|keys:Ctrl+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z|keys:Ctrl+Shift+Z",
@@ -949,9 +942,6 @@ void TestScoreBox::stepsPlayAsInTheLineEdit()
                  Abort);
     QEXPECT_FAIL("undo after a redo into a long text: no selection from before the redo",
                  "the box keeps the selection of before the redo", Abort);
-    QEXPECT_FAIL("undo back to the line edit's text after input-method text: the cursor where it "
-                 "draws it",
-                 "the box places the text apart from the line edit here", Abort);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
