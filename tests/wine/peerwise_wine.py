@@ -12,7 +12,8 @@ checks --version and an unknown option; the banner, then the main window no soon
 after the start, both it and the About window in the fixed frame of Windows (no sizing border,
 no maximise); a refused check (the warning box, answered with Return); an accepted check
 with details (the status line and the list drawn); About in the main window's place and
-Continue back to it as it was; Exit with status 0; and the session's end (Wine's
+Continue back to it as it was; Exit with status 0; closing the main window from its frame (as
+the taskbar does), the same as Exit; and the session's end (Wine's
 `wineboot --end-session`, as a logoff tells every program) with the About window open: the
 program ends with status 0. DIR/main-windows.png is the main window after the check, as
 Windows draws it (the README's picture). Standard library only.
@@ -197,6 +198,16 @@ def scenario_main(session, screenshots):
     session.finish_run()
 
 
+def scenario_close_from_frame(session):
+    """Closing the main window as the taskbar or the frame's close button does (the window
+    manager asks, Wine hands Windows' close command on): what Exit does."""
+    main = start_to_main(session)
+    session.x.request_close(main.id)
+    status = session.wait_for_exit("closing the main window from its frame")
+    check(status == 0, "closing the main window ended the program with status %d" % status)
+    session.finish_run()
+
+
 def scenario_session_end(session):
     """A logoff with the About window open: the program ends, with status 0."""
     main = start_to_main(session)
@@ -222,6 +233,7 @@ def run(arguments):
         ("the command line", scenario_command_line),
         ("banner, checks, About and back, Exit",
          lambda s: scenario_main(s, arguments.screenshots)),
+        ("closing the main window from its frame", scenario_close_from_frame),
         ("the session's end with About open", scenario_session_end),
     ]
     failures = 0
