@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -487,23 +488,31 @@ QString drawingDifference(const std::vector<Step> &steps, qsizetype limit)
     if (drawn[0].size() != drawn[1].size())
         return QStringLiteral("the pictures differ in size");
     int count = 0;
+    int most = 0;
     QRect where;
     for (int y = 0; y < drawn[0].height(); ++y) {
         for (int x = 0; x < drawn[0].width(); ++x) {
-            if (drawn[0].pixel(x, y) != drawn[1].pixel(x, y)) {
+            const QRgb ours = drawn[0].pixel(x, y);
+            const QRgb theirs = drawn[1].pixel(x, y);
+            if (ours != theirs) {
                 ++count;
                 where |= QRect(x, y, 1, 1);
+                most = std::max({most, std::abs(qRed(ours) - qRed(theirs)),
+                                 std::abs(qGreen(ours) - qGreen(theirs)),
+                                 std::abs(qBlue(ours) - qBlue(theirs))});
             }
         }
     }
     if (count == 0)
         return {};
-    return QStringLiteral("%1 pixels differ, within %2,%3 %4x%5 (the box %6 in long mode)")
+    return QStringLiteral("%1 pixels differ, within %2,%3 %4x%5, by up to %6 shades (the box %7 "
+                          "in long mode)")
         .arg(count)
         .arg(where.x())
         .arg(where.y())
         .arg(where.width())
         .arg(where.height())
+        .arg(most)
         .arg(edits.box->isEditingLongText() ? "was" : "was not");
 }
 
