@@ -1,7 +1,7 @@
-// The windows on a screen that scales by two (QT_SCALE_FACTOR=2, set for this test by CMake):
-// the banner, the portrait and the icon are drawn from their double-size sources, pixel for
-// pixel, and every window keeps its layout in device-independent pixels with every caption
-// and status line still fitting its control.
+// The windows on a screen that scales by one and a half or by two (QT_SCALE_FACTOR, set for
+// each run of this test by CMake): every window keeps its layout in device-independent pixels
+// with every caption and status line still fitting its control; at two, the banner, the
+// portrait and the icon are drawn from their double-size sources, pixel for pixel.
 
 #include "keys.h"
 #include "program.h"
@@ -25,7 +25,16 @@ using namespace peerwise::testing;
 
 namespace {
 
-constexpr qreal Scale = 2.0;
+// The screen's scale, as CMake set it for this run.
+const qreal Scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+
+// The pictures' double-size sources are drawn one for one only where the screen scales by two;
+// at other scales the toolkit draws them scaled.
+#define SKIP_UNLESS_DOUBLE_SIZE()                                                                  \
+    do {                                                                                           \
+        if (Scale != 2.0)                                                                          \
+            QSKIP("the double-size pictures are drawn one for one at a scale of two only");        \
+    } while (false)
 
 // Compared as they are painted, premultiplied: a premultiplied pixel turned back into a plain
 // one is rounded differently by different processors' instructions.
@@ -90,12 +99,14 @@ private slots:
 void TestHighDpi::initTestCase()
 {
     // Without the scale factor every check below would pass for the wrong reason.
+    QVERIFY2(Scale > 1.0, "QT_SCALE_FACTOR names no scale above one");
     QCOMPARE(qApp->devicePixelRatio(), Scale);
     WindowTest::initTestCase();
 }
 
 void TestHighDpi::splashBannerComesFromTheDoubleSizePicture()
 {
+    SKIP_UNLESS_DOUBLE_SIZE();
     QWidget *splash = showForm(frmSplash::instance());
     QVERIFY(splash);
     auto *banner = findControl<QLabel>(splash, "banner");
@@ -118,6 +129,7 @@ void TestHighDpi::splashBannerComesFromTheDoubleSizePicture()
 
 void TestHighDpi::aboutPortraitComesFromTheDoubleSizePicture()
 {
+    SKIP_UNLESS_DOUBLE_SIZE();
     QVERIFY(showMainWindow());
     QWidget *about = showForm(frmAbout::instance());
     QVERIFY(about);
@@ -154,6 +166,7 @@ void TestHighDpi::windowIconOffersDoubleSizeImages()
 {
     QFETCH(int, requested);
     QFETCH(QString, source);
+    SKIP_UNLESS_DOUBLE_SIZE();
 
     QVERIFY(showMainWindow());
     // The larger sizes come right after the window's first frame.
@@ -200,9 +213,10 @@ void TestHighDpi::windowsKeepTheirSize()
     QCOMPARE(window->maximumSize(), size);
     QVERIFY(window->windowHandle());
     QCOMPARE(window->windowHandle()->devicePixelRatio(), Scale);
-    // Twice as many device pixels, the same layout.
+    // The same layout in as many more device pixels as the screen scales, rounded as the
+    // toolkit rounds a window's size.
     const QPixmap shown = window->grab();
-    QCOMPARE(shown.size(), size * 2);
+    QCOMPARE(shown.size(), size * Scale);
 
     const QStringList problems = fitProblems(window);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));

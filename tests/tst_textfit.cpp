@@ -1,6 +1,7 @@
 // The text-fit check that the window tests rely on: it passes a caption that shows whole and
 // reports one that its control cuts off, for every kind of control that shows a caption. CMake
-// runs it at the screen's own scale and again at twice that, as the windows are checked.
+// runs it at the screen's own scale and again at one and a half and twice that, as the windows
+// are checked.
 
 #include "textfit.h"
 #include "windowfixture.h"

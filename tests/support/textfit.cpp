@@ -19,6 +19,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QWidget>
+#include <QtMath>
 
 namespace peerwise::testing {
 
@@ -99,10 +100,14 @@ QRect inkRect(const QWidget *control, const QFont &font, QSize room, int flags, 
     canvas.setDotsPerMeterY(qRound(control->logicalDpiY() / 0.0254));
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::transparent);
+    // The room begins on a whole device pixel, as a control's own does: at a fractional scale
+    // the margin alone may end halfway into one, and the ink read off would be shifted by it.
+    const int offset = qCeil(margin * ratio);
     QPainter painter(&canvas);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(QPoint(margin, margin), room), flags | Qt::TextDontClip, text);
+    painter.drawText(QRectF(QPointF(offset / ratio, offset / ratio), QSizeF(room)),
+                     flags | Qt::TextDontClip, text);
     painter.end();
 
     QRect ink;
@@ -113,7 +118,6 @@ QRect inkRect(const QWidget *control, const QFont &font, QSize room, int flags, 
                 ink |= QRect(x, y, 1, 1);
         }
     }
-    const int offset = qRound(margin * ratio);
     return ink.translated(-offset, -offset);
 }
 

@@ -15,10 +15,13 @@ with details (the status line and the list drawn); About in the main window's pl
 Continue back to it as it was; Exit with status 0; closing the main window from its frame (as
 the taskbar does), the same as Exit; and the session's end (Wine's
 `wineboot --end-session`, as a logoff tells every program) with the About window open: the
-program ends with status 0. DIR/main-windows.png is the main window after the check, as
+program ends with status 0; and at 150 % and 200 % display scaling (the prefix's dots per
+inch), every window as large as the scale makes it, a check with details, About and back,
+Exit. DIR/main-windows.png is the main window after the check, as
 Windows draws it (the README's picture). Standard library only.
 """
 
+import math
 import os
 import subprocess
 import sys
@@ -29,8 +32,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 from peerwise_session import Failure, Session, check, run_test_script  # noqa: E402
 from peerwise_e2e import (  # noqa: E402  (the Linux test's windows, places and waits)
     ABOUT_SIZE, ACCEPTED_SCORE, AS_BEFORE_ABOUT, CHECK_BUTTON, DETAILS_BOX, LIST_INSIDE,
-    MAIN_SIZE, PROGRAM_NAME, REFUSED_SCORE, SCREEN_SIZE, SPLASH_SECONDS, SPLASH_SIZE,
-    STATUS_LABEL, VERSION_LINE, capture_main, describe, find, is_about, is_main, list_is_blank)
+    MAIN_SIZE, PROGRAM_NAME, REFUSED_SCORE, SCORE_BOX, SCREEN_SIZE, SPLASH_SECONDS,
+    SPLASH_SIZE, STATUS_LABEL, VERSION_LINE, capture_main, describe, find, is_about, is_main,
+    list_is_blank)
 
 BANNER_NAME = "Starting " + PROGRAM_NAME
 
@@ -66,6 +70,15 @@ class WineSession(Session):
         self.wine("wineserver", "-k")
         self.wine("wineserver", "-w")
 
+    def set_scale(self, percent):
+        """The display scale of Windows' display settings: the prefix's dots per inch (96 at
+        100 %), which the next program started reads."""
+        self.end_wine()
+        done = self.wine("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                         "/t", "REG_DWORD", "/d", str(96 * percent // 100), "/f")
+        check(done.returncode == 0, "the display scale was not set: %r" % done.stderr)
+        self.end_wine()
+
 
 # Wine's drawing of a button's rounded corners may come out a shade apart from one paint to the
 # next: a picture is as it was where every channel of every pixel is within this.
@@ -100,6 +113,19 @@ def is_banner(window):
     return window.name == BANNER_NAME or window.size == SPLASH_SIZE
 
 
+def scaled(size, scale):
+    """A window's size at a display scale, in device pixels, rounded as the toolkit rounds it."""
+    return tuple(int(side * scale + 0.5) for side in size)
+
+
+def scaled_region(region, scale):
+    """A region of a window at a display scale, in device pixels, taking in every pixel the
+    region's edges fall within."""
+    left, top, width, height = region
+    return (int(left * scale), int(top * scale), math.ceil(width * scale),
+            math.ceil(height * scale))
+
+
 def scenario_command_line(session):
     done = session.wine(session.wine_run, session.binary, "--version")
     check(done.returncode == 0, "--version exited with %d" % done.returncode)
@@ -111,28 +137,32 @@ def scenario_command_line(session):
           "the error for an unknown option does not name it: %r" % done.stderr)
 
 
-def start_to_main(session):
-    """From the start: the banner, then the main window in its place, no sooner than 5 s."""
+def start_to_main(session, scale=1):
+    """From the start: the banner, then the main window in its place, no sooner than 5 s; both
+    as large as the display scale makes them."""
     session.start_program()
-    session.wait_for(lambda ws: find(ws, is_banner), "the banner")
+    banner = session.wait_for(lambda ws: find(ws, is_banner), "the banner")
+    expected = scaled(SPLASH_SIZE, scale)
+    check(banner.size == expected, "the banner is %dx%d, not %dx%d" % (banner.size + expected))
     main = session.wait_for(lambda ws: find(ws, is_main) if not find(ws, is_banner) else None,
                             "the main window in the banner's place")
     check(session.since_start() >= SPLASH_SECONDS,
           "the main window showed %.1f s after the start, before the banner's 5 s"
           % session.since_start())
-    check(main.size == MAIN_SIZE, "the main window is %dx%d, not %dx%d"
-          % (main.size + MAIN_SIZE))
+    expected = scaled(MAIN_SIZE, scale)
+    check(main.size == expected, "the main window is %dx%d, not %dx%d" % (main.size + expected))
     check_fixed_frame(session, main, "the main window")
     return main
 
 
-def wait_about(session, main):
+def wait_about(session, main, scale=1):
     def about_instead_of_main(windows):
         about = find(windows, is_about)
         return about if about and not any(w.id == main.id for w in windows) else None
     about = session.wait_for(about_instead_of_main, "the About window in the main window's place")
-    check(about.size == ABOUT_SIZE, "the About window is %dx%d, not %dx%d"
-          % (about.size + ABOUT_SIZE))
+    expected = scaled(ABOUT_SIZE, scale)
+    check(about.size == expected, "the About window is %dx%d, not %dx%d"
+          % (about.size + expected))
     check_fixed_frame(session, about, "the About window")
     return about
 
@@ -220,6 +250,47 @@ def scenario_session_end(session):
     session.finish_run()
 
 
+def scenario_scaled(session, percent):
+    """Under a display scale of Windows: every window as large as the scale makes it, in its
+    fixed frame, and a check with details drawn in the same layout; About and back, Exit."""
+    scale = percent / 100
+    session.set_scale(percent)
+    try:
+        main = start_to_main(session, scale)
+        session.focus(main)
+        status, inside = scaled_region(STATUS_LABEL, scale), scaled_region(LIST_INSIDE, scale)
+        blinking = scaled_region(SCORE_BOX, scale)
+        start = session.capture_settled(main, lambda image: image.crop(*inside).is_blank_white(),
+                                        what="the main window at start", blinking=blinking)
+        session.type_text(main, ACCEPTED_SCORE)
+        session.click(main, scaled_region(DETAILS_BOX, scale))
+        session.key(main, "alt+c")
+        details = session.capture_settled(
+            main, lambda image: not image.crop(*inside).is_blank_white()
+            and image.crop(*status).dark_pixels() > start.crop(*status).dark_pixels(),
+            what="the status line and the details after checking %s" % ACCEPTED_SCORE,
+            blinking=blinking)
+        session.save_step(details, "%d-percent-details" % percent)
+        check(details.crop(*inside).dark_pixels() > 300 * scale * scale,
+              "the details list holds too little text to be rows")
+
+        session.key(main, "alt+a")
+        about = wait_about(session, main, scale)
+        session.key(about, "alt+c")
+        back = session.wait_for(
+            lambda ws: find(ws, lambda w: w.id == main.id) if not find(ws, is_about) else None,
+            "the main window back on Continue")
+        check(back.size == main.size, "the main window came back %dx%d, not %dx%d"
+              % (back.size + main.size))
+        session.key(back, "alt+x")
+        code = session.wait_for_exit("Alt+X in the main window")
+        check(code == 0, "Exit ended the program with status %d" % code)
+        session.finish_run()
+    finally:
+        session.stop_program()
+        session.set_scale(100)
+
+
 def options(parser):
     parser.add_argument("--wine-run", required=True,
                         help="the build's wrapper that runs a Windows program under Wine")
@@ -235,6 +306,8 @@ def run(arguments):
          lambda s: scenario_main(s, arguments.screenshots)),
         ("closing the main window from its frame", scenario_close_from_frame),
         ("the session's end with About open", scenario_session_end),
+        ("at 150 % display scaling", lambda s: scenario_scaled(s, 150)),
+        ("at 200 % display scaling", lambda s: scenario_scaled(s, 200)),
     ]
     failures = 0
     session = WineSession(arguments.binary, os.path.abspath(arguments.wine_run),
