@@ -9,7 +9,8 @@ they are activated and exposed as on a desktop, so the session has openbox (with
 manager, Wine waits a second or more for each window to be mapped). The prefix is made afresh
 in BUILD/wine-prefix, and Wine sees only the Liberation and DejaVu fonts besides its own: the
 verdict does not depend on the machine's fonts (under Wine 8, GNOME's Cantarell makes the
-toolkit's font engine fault reading its character map). Exits with CTest's status.
+toolkit's font engine fault reading its character map). Windows' classic look is set, as
+Wine 8 has it by default, on every Wine. Exits with CTest's status.
 """
 
 import os
@@ -29,6 +30,8 @@ FONTS = """<?xml version="1.0"?>
   <cachedir>%s</cachedir>
 </fontconfig>
 """
+
+THEME_MANAGER = r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager"
 
 
 def main():
@@ -57,6 +60,16 @@ def main():
         subprocess.run(["wineserver", "-w"], env=env, timeout=300)
         if done.returncode != 0:
             print("wineboot --init failed:\n" + done.stderr.decode(errors="replace"))
+            return 1
+        # Windows' classic look, as Wine 8 has it: Wine 10's theme draws a line edit's frame
+        # differently from one paint to the next (two of the toolkit's own line edits, after
+        # the same steps, differ at the frame's corners).
+        done = subprocess.run(["wine", "reg", "add", THEME_MANAGER, "/v", "ThemeActive",
+                               "/t", "REG_SZ", "/d", "0", "/f"], env=env, capture_output=True,
+                              timeout=300)
+        subprocess.run(["wineserver", "-w"], env=env, timeout=300)
+        if done.returncode != 0:
+            print("the classic look was not set:\n" + done.stderr.decode(errors="replace"))
             return 1
         print("Wine prefix %s, display %s with openbox" % (prefix, session.display),
               flush=True)
