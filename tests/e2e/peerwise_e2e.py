@@ -19,7 +19,6 @@ import os
 import random
 import subprocess
 import sys
-import time
 
 PROGRAM_NAME = "Peerwise v2.1"
 ABOUT_NAME = "About " + PROGRAM_NAME
@@ -486,36 +485,13 @@ def run(arguments):
         ("splash pokes, About, Exit in About", scenario_about_exit),
         ("closing the main window from its frame", scenario_close_main_from_frame),
     ]
-    failures = 0
     session = E2ESession(binary, arguments.steps)
     try:
         session.start()
         print("Xvfb on display %s, session bus %s" % (session.display, session.bus_address))
-        for name, scenario in scenarios:
-            began = time.monotonic()
-            print("- %s" % name)
-            try:
-                scenario(session)
-                print("  passed in %.1f s" % (time.monotonic() - began))
-            except Failure as failure:
-                failures += 1
-                print("  FAIL: %s" % failure)
-                if session.x:
-                    for line in session.keep_evidence(str(failures)):
-                        print("  " + line)
-                output = session.output() if session.process else ""
-                status = session.stop_program()
-                if status is not None:
-                    print("  (the program was stopped; exit status %s)" % status)
-                if output.strip():
-                    print("  program output:\n" + "\n".join("    " + line
-                                                           for line in output.splitlines()))
-            finally:
-                session.stop_program()
+        session.run_scenarios(scenarios)
     finally:
         session.stop()
-    if failures:
-        raise Failure("%d of %d scenarios" % (failures, len(scenarios)))
 
 
 if __name__ == "__main__":

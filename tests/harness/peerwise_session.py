@@ -1044,6 +1044,37 @@ class Session:
                 lines.append("%r: no picture (%s)" % (window, failure))
         return lines
 
+    # -- scenarios --------------------------------------------------------------------------
+
+    def run_scenarios(self, scenarios):
+        """Runs each (name, scenario) in turn, scenario(self) starting the program afresh: one
+        that fails is reported with its evidence (the screen, the program's output), and the
+        rest still run. Raises Failure at the end if any failed."""
+        failures = 0
+        for name, scenario in scenarios:
+            began = time.monotonic()
+            print("- %s" % name)
+            try:
+                scenario(self)
+                print("  passed in %.1f s" % (time.monotonic() - began))
+            except Failure as failure:
+                failures += 1
+                print("  FAIL: %s" % failure)
+                if self.x:
+                    for line in self.keep_evidence(str(failures)):
+                        print("  " + line)
+                output = self.output() if self.process else ""
+                status = self.stop_program()
+                if status is not None:
+                    print("  (the program was stopped; exit status %s)" % status)
+                if output.strip():
+                    print("  program output:\n" + "\n".join("    " + line
+                                                           for line in output.splitlines()))
+            finally:
+                self.stop_program()
+        if failures:
+            raise Failure("%d of %d scenarios" % (failures, len(scenarios)))
+
     # -- ending -----------------------------------------------------------------------------
 
     def stop_program(self):

@@ -29,7 +29,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "harness"))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
-from peerwise_session import Failure, Session, check, run_test_script  # noqa: E402
+from peerwise_session import Session, check, run_test_script  # noqa: E402
 from peerwise_e2e import (  # noqa: E402  (the Linux test's windows, places and waits)
     ABOUT_SIZE, ACCEPTED_SCORE, AS_BEFORE_ABOUT, CHECK_BUTTON, DETAILS_BOX, LIST_INSIDE,
     MAIN_SIZE, PROGRAM_NAME, REFUSED_SCORE, SCORE_BOX, SCREEN_SIZE, SPLASH_SECONDS,
@@ -309,7 +309,6 @@ def run(arguments):
         ("at 150 % display scaling", lambda s: scenario_scaled(s, 150)),
         ("at 200 % display scaling", lambda s: scenario_scaled(s, 200)),
     ]
-    failures = 0
     session = WineSession(arguments.binary, os.path.abspath(arguments.wine_run),
                           arguments.steps)
     try:
@@ -317,29 +316,12 @@ def run(arguments):
         session.end_wine()
         print("Xvfb on display %s, openbox, Wine prefix %s"
               % (session.display, os.environ["WINEPREFIX"]))
-        for name, scenario in scenarios:
-            print("- %s" % name)
-            try:
-                scenario(session)
-                print("  passed")
-            except Failure as failure:
-                failures += 1
-                print("  FAIL: %s" % failure)
-                for line in session.keep_evidence(str(failures)):
-                    print("  " + line)
-                output = session.output() if session.process else ""
-                if output.strip():
-                    print("  program output:\n" + "\n".join(
-                        "    " + line for line in output.splitlines()))
-            finally:
-                session.stop_program()
+        session.run_scenarios(scenarios)
     finally:
         try:
             session.end_wine()
         finally:
             session.stop()
-    if failures:
-        raise Failure("%d of %d scenarios" % (failures, len(scenarios)))
 
 
 if __name__ == "__main__":
