@@ -2,7 +2,11 @@
 
 #include "dates.h"
 #include "fixedwidth.h"
+#include "language.h"
 #include "numbers.h"
+#include "score.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -55,10 +59,42 @@ char16_t *write(char16_t *out, QLatin1StringView text)
     return out;
 }
 
+// A count in a row in the player's language ("40 Pkt.") with its number in the locale's
+// digits, as the date beside it is written.
+QString inLocaleDigits(QString text, int n)
+{
+    const QString digits = NumberInLocaleDigits(n);
+    const QString plain = QString::number(n);
+    if (digits != plain)
+        text.replace(plain, digits);
+    return text;
+}
+
+// A row in the player's language: the order of its parts is the translation's.
+QString translatedRow(const ProgressRow &row)
+{
+    //: A row of the ranks ahead: %1 the day the rank is reached (in the short date format),
+    //: %2 the rank's name, %3 the points still needed ("40 pts"), %4 the flowers they cost
+    //: ("120 flowers"). The row must fit the details list, 263 pixels in its small font.
+    return QCoreApplication::translate("ProgressRow", "%1; %2; %3; %4")
+        .arg(DateText(row.reachDate), RankName(row.listName),
+             //: The points still needed in a row of the ranks ahead, as short as the language
+             //: allows it.
+             inLocaleDigits(
+                 QCoreApplication::translate("ProgressRow", "%n pts", nullptr, row.pointsNeeded),
+                 row.pointsNeeded),
+             //: The flowers the points still needed cost, in a row of the ranks ahead.
+             inLocaleDigits(QCoreApplication::translate("ProgressRow", "%n flowers", nullptr,
+                                                        row.flowersNeeded),
+                            row.flowersNeeded));
+}
+
 } // namespace
 
 QString FormatProgressRow(const ProgressRow &row)
 {
+    if (Translated())
+        return translatedRow(row);
     // A details run writes twenty of these: one allocation each, no string built twice.
     QString text;
     text.reserve(RowTailRoom + 32);

@@ -1,7 +1,10 @@
 #include "score.h"
 
 #include "fixedwidth.h"
+#include "language.h"
 #include "numbers.h"
+
+#include <QCoreApplication>
 
 namespace peerwise {
 
@@ -35,6 +38,21 @@ QLatin1StringView RefusalMessage(Verdict verdict)
     return {};
 }
 
+QString RefusalText(Verdict verdict)
+{
+    const QLatin1StringView message = RefusalMessage(verdict);
+    if (!Translated() || message.isEmpty())
+        return message;
+    return QCoreApplication::translate("Score", message.data());
+}
+
+QString RankName(QLatin1StringView name)
+{
+    if (!Translated())
+        return name;
+    return QCoreApplication::translate("Rank", name.toString().toUtf8().constData());
+}
+
 QString UpdateStanding(const QString &standing, Score score)
 {
     const auto found = LookUpStanding(score);
@@ -43,7 +61,12 @@ QString UpdateStanding(const QString &standing, Score score)
 
 QString MakeStatusLine(const QString &standing)
 {
-    return QLatin1StringView("Status: ") + standing;
+    if (!Translated())
+        return QLatin1StringView("Status: ") + standing;
+    //: The status line after a check: %1 is the rank the score has reached, as "Knight 2".
+    //: It must fit 97 pixels with the longest rank name of all.
+    return QCoreApplication::translate("Score", "Status: %1")
+        .arg(RankName(QLatin1StringView(standing.toLatin1())));
 }
 
 } // namespace peerwise

@@ -12,10 +12,11 @@ namespace peerwise {
 // The highest score taken: the threshold of the top rank.
 inline constexpr Score MaxPoints = RankLadder.back().threshold;
 
+// The two warnings, in English. Each is two sentences, one a line.
 inline constexpr QLatin1StringView AboveMaximumMessage{
-    "The maximum points is 2160.\nThis item cannot be processed."};
-inline constexpr QLatin1StringView ZeroScoreMessage{
-    "The item cannot be processed.\nPlease input a correct numeric format."};
+    QT_TRANSLATE_NOOP("Score", "The maximum points is 2160.\nThis item cannot be processed.")};
+inline constexpr QLatin1StringView ZeroScoreMessage{QT_TRANSLATE_NOOP(
+    "Score", "The item cannot be processed.\nPlease input a correct numeric format.")};
 
 enum class Verdict { Accepted, AboveMaximum, ZeroScore };
 
@@ -29,12 +30,17 @@ Verdict CheckScore(const Checked<Score> &score);
 
 // The message that tells the user why a score was refused; empty for an accepted one.
 QLatin1StringView RefusalMessage(Verdict verdict);
+// The same in the player's language.
+QString RefusalText(Verdict verdict);
+
+// A rank's name (a status text or a list name of the ladder) in the player's language.
+QString RankName(QLatin1StringView name);
 
 // The standing after an accepted score: its band's text, or the old standing when no band
 // holds the score.
 QString UpdateStanding(const QString &standing, Score score);
 
-// "Status: " followed by the standing.
+// "Status: " followed by the standing, in the player's language.
 QString MakeStatusLine(const QString &standing);
 
 } // namespace peerwise

@@ -1,5 +1,6 @@
 #include "displayloss.h"
 
+#include "language.h"
 #include "windowsystem.h"
 
 #include <QGuiApplication>
@@ -27,10 +28,11 @@ void watchMessage(QtMsgType type, const QMessageLogContext &context, const QStri
     // Every message the toolkit logs while the connection is broken is about the broken
     // connection: a failed shared-memory segment, then "The X11 connection broke".
     if (const int error = connectionHasError(connection)) {
-        std::fprintf(stderr,
-                     "peerwise: the connection to the display was lost (X11 connection error "
-                     "%d); ending.\n",
-                     error);
+        const QString line = Translate("DisplayLoss",
+                                       "peerwise: the connection to the display was lost (X11 "
+                                       "connection error %1); ending.")
+                                 .arg(error);
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
         _exit(1);
     }

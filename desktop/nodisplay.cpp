@@ -1,5 +1,7 @@
 #include "nodisplay.h"
 
+#include "language.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -38,12 +40,28 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
                 && qstrncmp(message.category, "qt.qpa", 6) == 0)
                 reason = message.text;
         }
-        if (!reason.isEmpty())
-            reason = QStringLiteral(" (%1)").arg(reason);
-        std::fprintf(stderr,
-                     "%s: cannot open a display%s. Start %s in a desktop session, set DISPLAY "
-                     "to a running X server, or run it as 'xvfb-run %s'.\n",
-                     commandName, qPrintable(reason), programName, commandName);
+        const QString command = QString::fromLocal8Bit(commandName);
+        const QString name = QString::fromLocal8Bit(programName);
+        QString line;
+        if (qEnvironmentVariableIsEmpty("DISPLAY")
+            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            line = Translate("NoDisplay",
+                             "%1: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is "
+                             "set. Start %2 in a desktop session, set DISPLAY to a running X "
+                             "server, or run it as 'xvfb-run %1'.")
+                       .arg(command, name);
+        else if (reason.isEmpty())
+            line = Translate("NoDisplay",
+                             "%1: cannot open a display. Start %2 in a desktop session, set "
+                             "DISPLAY to a running X server, or run it as 'xvfb-run %1'.")
+                       .arg(command, name);
+        else
+            //: %3 is the toolkit's own reason, in English.
+            line = Translate("NoDisplay",
+                             "%1: cannot open a display (%3). Start %2 in a desktop session, "
+                             "set DISPLAY to a running X server, or run it as 'xvfb-run %1'.")
+                       .arg(command, name, reason);
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }

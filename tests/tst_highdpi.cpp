@@ -67,15 +67,6 @@ QString firstDifference(const QImage &actual, const QImage &expected)
     return QString();
 }
 
-QWidget *showForm(Form &form)
-{
-    form.show();
-    QWidget *window = form.window();
-    if (!window || !QTest::qWaitForWindowExposed(window))
-        return nullptr;
-    return window;
-}
-
 } // namespace
 
 class TestHighDpi : public WindowTest

@@ -8,6 +8,7 @@
 #include "twips.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -34,20 +35,27 @@ FormWindow *frmAbout::load()
     auto *window = new FormWindow(FixedFrame);
     UseFullWindowIconOnceDrawn(window);
     window->setObjectName(QStringLiteral("frmAbout"));
-    window->setWindowTitle(QStringLiteral("About %1").arg(QString::fromUtf8(ProgramName)));
+    //: The window's title. It ends with %1, the program's name: the toolkit adds the name to a
+    //: title that does not end with it.
+    window->setWindowTitle(
+        QCoreApplication::translate("frmAbout", "About %1").arg(QString::fromUtf8(ProgramName)));
     window->setFont(WindowFont());
     window->setFixedSize(ClientSize);
 
-    auto *cmdContinue = makeButton(window, "cmdContinue", QStringLiteral("&Continue"),
+    auto *cmdContinue = makeButton(window, "cmdContinue",
+                                   QCoreApplication::translate("frmAbout", "&Continue"),
                                    TwipsRect(3840, 240, 1095, 375));
-    auto *cmdExit = makeButton(window, "cmdExit", QStringLiteral("E&xit"),
+    auto *cmdExit = makeButton(window, "cmdExit", QCoreApplication::translate("frmAbout", "E&xit"),
                                TwipsRect(3840, 720, 1095, 375));
     QLabel *title = makeLabel(window, "Label1", QString::fromUtf8(ProgramName),
                               TwipsRect(1440, 240, 2295, 255), Qt::AlignHCenter | Qt::AlignTop);
     title->setFont(TitleFont());
-    makeLabel(window, "Label2", QStringLiteral("Version %1").arg(QString::fromUtf8(VersionText)),
-              TwipsRect(1440, 480, 2295, 375), Qt::AlignHCenter | Qt::AlignTop);
-    makeLabel(window, "Label3", QStringLiteral("\u00a9 The Peerwise developers"),
+    makeLabel(
+        window, "Label2",
+        QCoreApplication::translate("frmAbout", "Version %1").arg(QString::fromUtf8(VersionText)),
+        TwipsRect(1440, 480, 2295, 375), Qt::AlignHCenter | Qt::AlignTop);
+    makeLabel(window, "Label3",
+              QCoreApplication::translate("frmAbout", "© The Peerwise developers"),
               TwipsRect(1920, 1320, 3135, 255), Qt::AlignLeft | Qt::AlignTop);
     QLabel *image = makeLabel(window, "Image1", QString(), TwipsRect(120, 240, 1230, 1200),
                               Qt::AlignCenter);
@@ -55,7 +63,7 @@ FormWindow *frmAbout::load()
     image->setFrameShape(QFrame::Box);
     image->setLineWidth(1);
     image->setPixmap(Picture(QStringLiteral("portrait")));
-    image->setAccessibleName(QStringLiteral("Portrait"));
+    image->setAccessibleName(QCoreApplication::translate("frmAbout", "Portrait"));
 
     QWidget::setTabOrder(cmdContinue, cmdExit);
     connect(cmdContinue, &QPushButton::clicked, this, &frmAbout::cmdContinue_Click);

@@ -7,6 +7,7 @@
 #include "twips.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -27,7 +28,10 @@ FormWindow *frmSplash::load()
     window->setObjectName(QStringLiteral("frmSplash"));
     // Shown in a task list, never drawn. The main window, which is mapped while this one is
     // still on the screen, has the program's name: a window manager would number a duplicate.
-    window->setWindowTitle(QStringLiteral("Starting %1").arg(QString::fromUtf8(ProgramName)));
+    //: A window title. It ends with %1, the program's name: the toolkit adds the name to a
+    //: title that does not end with it.
+    window->setWindowTitle(QCoreApplication::translate("frmSplash", "Starting %1")
+                               .arg(QString::fromUtf8(ProgramName)));
     window->setFixedSize(ClientSize);
     window->setAccessibleName(QString::fromUtf8(ProgramName));
 
@@ -37,7 +41,8 @@ FormWindow *frmSplash::load()
     const QPixmap picture = Picture(QStringLiteral("banner"));
     banner->setPixmap(picture);
     banner->setGeometry(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()));
-    banner->setAccessibleName(QStringLiteral("%1 banner").arg(QString::fromUtf8(ProgramName)));
+    banner->setAccessibleName(
+        QCoreApplication::translate("frmSplash", "%1 banner").arg(QString::fromUtf8(ProgramName)));
 
     // A coarse timer may fire up to 5 % early; the main window must not come sooner.
     m_tmrTimer = new QTimer(window);

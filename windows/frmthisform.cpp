@@ -16,6 +16,7 @@
 #include "version.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,6 +34,12 @@ namespace {
 
 constexpr QSize ClientSize = TwipsSize(4215, 4395);
 
+QString statusCaption()
+{
+    //: The status label before any check, and after Reset: the status line without a rank.
+    return QCoreApplication::translate("frmThisForm", "Status:");
+}
+
 } // namespace
 
 FormWindow *frmThisForm::load()
@@ -45,42 +52,46 @@ FormWindow *frmThisForm::load()
     window->setFixedSize(ClientSize);
 
     auto *fraContainer = makeControl<QGroupBox>(
-        window, "fraContainer", TwipsRect(120, 120, 3975, 1695), QStringLiteral("Social points"));
-    auto *fraSocStanding = makeControl<QGroupBox>(fraContainer, "fraSocStanding",
-                                                  TwipsRect(120, 240, 3735, 1335),
-                                                  QStringLiteral("Social standing"));
+        window, "fraContainer", TwipsRect(120, 120, 3975, 1695),
+        QCoreApplication::translate("frmThisForm", "Social points"));
+    auto *fraSocStanding = makeControl<QGroupBox>(
+        fraContainer, "fraSocStanding", TwipsRect(120, 240, 3735, 1335),
+        QCoreApplication::translate("frmThisForm", "Social standing"));
     // Left unnamed, a group box inside another is read out with the outer one's title.
     fraContainer->setAccessibleName(fraContainer->title());
     fraSocStanding->setAccessibleName(fraSocStanding->title());
-    auto *label1 = makeControl<QLabel>(fraSocStanding, "Label1", TwipsRect(240, 360, 1095, 255),
-                                       QStringLiteral("Current score:"));
+    auto *label1 = makeControl<QLabel>(
+        fraSocStanding, "Label1", TwipsRect(240, 360, 1095, 255),
+        QCoreApplication::translate("frmThisForm", "Current score:"));
     m_txtCurrentScore = makeControl<ScoreBox>(fraSocStanding, "txtCurrentScore",
                                               TwipsRect(2040, 240, 1455, 375));
     m_txtCurrentScore->setMaxLength(std::numeric_limits<int>::max());
     m_txtCurrentScore->setAccessibleName(label1->text());
     UseInkOnWhite(m_txtCurrentScore);
     label1->setBuddy(m_txtCurrentScore);
-    m_optViewDetails = makeControl<QCheckBox>(fraSocStanding, "optViewDetails",
-                                              TwipsRect(240, 720, 1335, 375),
-                                              QStringLiteral("Show details"));
+    m_optViewDetails = makeControl<QCheckBox>(
+        fraSocStanding, "optViewDetails", TwipsRect(240, 720, 1335, 375),
+        QCoreApplication::translate("frmThisForm", "Show details"));
     m_lblDisplayStanding = makeControl<QLabel>(fraSocStanding, "lblDisplayStanding",
-                                               TwipsRect(1920, 840, 1455, 255),
-                                               QStringLiteral("Status:"));
+                                               TwipsRect(1920, 840, 1455, 255), statusCaption());
     m_lblDisplayStanding->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lstResult = makeControl<QListWidget>(window, "lstResult", TwipsRect(120, 1920, 3975, 1290));
     m_lstResult->setFont(DetailsFont());
     m_lstResult->setSortingEnabled(false);
     m_lstResult->setUniformItemSizes(true);
-    m_lstResult->setAccessibleName(QStringLiteral("Ranks ahead"));
+    m_lstResult->setAccessibleName(QCoreApplication::translate("frmThisForm", "Ranks ahead"));
     new CurrentRowReader(m_lstResult);
     UseInkOnWhite(m_lstResult);
-    m_cmbOk = makeButton(window, "cmbOk", QStringLiteral("&Check"),
+    m_cmbOk = makeButton(window, "cmbOk", QCoreApplication::translate("frmThisForm", "&Check"),
                          TwipsRect(240, 3360, 1815, 375));
-    auto *cmbReset = makeButton(window, "cmbReset", QStringLiteral("&Reset"),
+    auto *cmbReset = makeButton(window, "cmbReset",
+                                QCoreApplication::translate("frmThisForm", "&Reset"),
                                 TwipsRect(2160, 3360, 1815, 375));
-    auto *cmbExit = makeButton(window, "cmbExit", QStringLiteral("E&xit"),
+    auto *cmbExit = makeButton(window, "cmbExit",
+                               QCoreApplication::translate("frmThisForm", "E&xit"),
                                TwipsRect(240, 3840, 1815, 375));
-    auto *cmdAbout = makeButton(window, "cmdAbout", QStringLiteral("&About"),
+    auto *cmdAbout = makeButton(window, "cmdAbout",
+                                QCoreApplication::translate("frmThisForm", "&About"),
                                 TwipsRect(2160, 3840, 1815, 375));
 
     // Keyboard order: score, Check, Reset, Exit, Show details, the list, About, and round.
@@ -136,7 +147,7 @@ void frmThisForm::cmbOk_Click()
     const Checked<Score> score = ReadScore(m_txtCurrentScore->text());
     const Verdict verdict = CheckScore(score);
     if (verdict != Verdict::Accepted) {
-        ShowWarning(window(), RefusalMessage(verdict));
+        ShowWarning(window(), RefusalText(verdict));
         // The box may have outlived the window if the program was ended from outside.
         if (m_txtCurrentScore)
             m_txtCurrentScore->setFocus();
@@ -165,7 +176,7 @@ void frmThisForm::cmbReset_Click()
     m_txtCurrentScore->setFocus();
     m_lstResult->clear();
     m_cmbOk->setEnabled(true);
-    m_lblDisplayStanding->setText(QStringLiteral("Status:"));
+    m_lblDisplayStanding->setText(statusCaption());
     // Setting the text starts the box's undo history afresh; clear() would record the removal
     // in it, and that history only ever grows: every Check/Reset cycle made the window bigger.
     m_txtCurrentScore->setText(QString());

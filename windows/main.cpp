@@ -2,6 +2,7 @@
 #include "displayloss.h"
 #include "form.h"
 #include "frmsplash.h"
+#include "language.h"
 #include "nodisplay.h"
 #include "program.h"
 #include "sessionsignals.h"
@@ -49,35 +50,50 @@ Outcome parseCommandLine(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
+    using peerwise::Translate;
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows the social rank a score has reached and the ranks still ahead."));
+    parser.setApplicationDescription(Translate(
+        "CommandLine", "Shows the social rank a score has reached and the ranks still ahead."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  Translate("CommandLine", "Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     Translate("CommandLine", "Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOptions(toolkitOptions());
 
+    const auto printError = [](const QString &error) {
+        //: %1 says what is wrong with the command line.
+        const QString text = Translate("CommandLine", "peerwise: %1\nTry 'peerwise --help' for "
+                                                      "the options.")
+                                 .arg(error);
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    };
     if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "peerwise: %s\nTry 'peerwise --help' for the options.\n",
-                     qPrintable(parser.errorText()));
+        // The toolkit's own wording, in English, unless the program speaks another language.
+        const QStringList unknown = parser.unknownOptionNames();
+        printError(peerwise::Translated() && !unknown.isEmpty()
+                       ? Translate("CommandLine", "Unknown option '%1'.").arg(unknown.first())
+                       : parser.errorText());
         return Outcome::Error;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr,
-                     "peerwise: unexpected argument '%s'\nTry 'peerwise --help' for the options.\n",
-                     qPrintable(parser.positionalArguments().constFirst()));
+        printError(Translate("CommandLine", "unexpected argument '%1'")
+                       .arg(parser.positionalArguments().constFirst()));
         return Outcome::Error;
     }
     if (parser.isSet(help)) {
-        std::printf("Usage: peerwise [options]\n%s\n\nOptions:\n"
-                    "  -h, --help     Show this help and exit.\n"
-                    "  -v, --version  Show the version and exit.\n\n"
-                    "The standard Qt options (such as -platform and -style) also work.\n",
-                    qPrintable(parser.applicationDescription()));
+        const QString text =
+            Translate("CommandLine", "Usage: peerwise [options]") + u'\n'
+            + parser.applicationDescription() + QLatin1StringView("\n\n")
+            + Translate("CommandLine", "Options:") + QLatin1StringView("\n  -h, --help     ")
+            + help.description() + QLatin1StringView("\n  -v, --version  ") + version.description()
+            + QLatin1StringView("\n\n")
+            + Translate("CommandLine",
+                        "The standard Qt options (such as -platform and -style) also work.")
+            + u'\n';
+        std::fputs(text.toLocal8Bit().constData(), stdout);
         return Outcome::Exit;
     }
     if (parser.isSet(version)) {
@@ -91,6 +107,8 @@ Outcome parseCommandLine(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // The language comes first: what the command line prints is in it too.
+    peerwise::LoadTranslations(QStringLiteral(":/i18n"), QStringLiteral("peerwise"));
     // Only a command line that names options can have anything to print.
     if (argc > 1)
         peerwise::PrintToTheCallersConsole();
@@ -108,6 +126,7 @@ int main(int argc, char **argv)
     std::optional<peerwise::NoDisplayGuard> noDisplay(std::in_place, "peerwise", "Peerwise");
     QApplication app(argc, argv);
     noDisplay.reset();
+    peerwise::InstallTranslations();
 
     sessionSignals.endTheProgramWithTheSession();
     peerwise::EndQuietlyWhenDisplayIsLost();

@@ -11,8 +11,10 @@ seen as a change of pixels in the right place.
 
     python3 tests/e2e/peerwise_e2e.py --binary build/windows/peerwise --screenshots docs
 
-writes docs/splash.png, docs/main.png and docs/about.png (the README's pictures); --steps DIR
-also keeps the screenshot of every step for a human to look at. Standard library only.
+writes docs/splash.png, docs/main.png and docs/about.png (the README's pictures), and the main
+window after a check with details in German, Japanese and Arabic (docs/main-de.png, ...);
+--steps DIR also keeps the screenshot of every step for a human to look at. Standard library
+only.
 """
 
 import os
@@ -43,6 +45,7 @@ DETAILS_BOX = (INNER_FRAME[0] + 16, INNER_FRAME[1] + 48, 89, 25)
 DETAILS_LIST = (8, 128, 265, 86)
 LIST_INSIDE = (DETAILS_LIST[0] + 3, DETAILS_LIST[1] + 3, 259, 80)  # within the list's border
 CHECK_BUTTON = (16, 224, 121, 25)
+ABOUT_BUTTON = (144, 256, 121, 25)
 SCORE_BOX = (INNER_FRAME[0] + 136, INNER_FRAME[1] + 16, 97, 25)  # where the caret blinks
 # What the main window holds after a check with details, and shows as it was after About.
 AS_BEFORE_ABOUT = (STATUS_LABEL, DETAILS_LIST, CHECK_BUTTON, DETAILS_BOX)
@@ -54,6 +57,15 @@ REFUSED_SCORE = "abc"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 from peerwise_session import (  # noqa: E402  (the harness lives beside this folder)
     Failure, Session, check, display_reachable, run_test_script)
+from peerwise_translations import Translations  # noqa: E402
+
+# The languages the program is also driven in, each chosen as a desktop chooses it: German
+# (left to right) by LANG, Arabic (right to left) by LANGUAGE, Japanese by LC_ALL.
+LANGUAGE_RUNS = (
+    ("de", {"LANG": "de_DE.UTF-8"}),
+    ("ar", {"LANGUAGE": "ar", "LANG": "ar_EG.UTF-8"}),
+    ("ja", {"LC_ALL": "ja_JP.UTF-8"}),
+)
 
 
 class E2ESession(Session):
@@ -63,8 +75,8 @@ class E2ESession(Session):
         super().__init__(screen=SCREEN_SIZE, steps_dir=steps_dir)
         self.binary = binary
 
-    def start_program(self):
-        return super().start_program([self.binary])
+    def start_program(self, **extra_env):
+        return super().start_program([self.binary], **extra_env)
 
     def environment(self, display=None):
         """The program's environment without a display, or with another one."""
@@ -416,6 +428,88 @@ def scenario_close_main_from_frame(session):
     check(strangers(), "the other client's window went away with the program")
 
 
+def mirrored(region, width, right_to_left):
+    """A region of a window laid out left to right, where a right-to-left layout puts it."""
+    left, top, w, h = region
+    return (width - left - w, top, w, h) if right_to_left else region
+
+
+def scenario_language(session, language, env, screenshots):
+    """The program in another language, as its desktop asks for it: the command line, the
+    banner's and the About window's titles in it; a check with details, the windows mirrored
+    where the language reads right to left; About, and Exit there."""
+    texts = Translations(language)
+    rtl = texts.right_to_left
+
+    plain = dict(session.environment(), **env)
+    done = run_plain(session.binary, ["--help"], plain)
+    check_not_crashed(done, "--help in %s" % language)
+    first = done.stdout.decode().splitlines()[0]
+    usage = texts.tr("CommandLine", "Usage: peerwise [options]")
+    check(first == usage, "--help in %s begins %r, not %r" % (language, first, usage))
+    done = run_plain(session.binary, [], plain)
+    said = done.stderr.decode().strip()
+    line = texts.tr("NoDisplay", "%1: cannot open a display: neither DISPLAY nor "
+                    "WAYLAND_DISPLAY is set. Start %2 in a desktop session, set DISPLAY to a "
+                    "running X server, or run it as 'xvfb-run %1'.")
+    line = line.replace("%1", "peerwise").replace("%2", "Peerwise")
+    check(done.returncode == 1 and said == line,
+          "with no display in %s the program said %r (status %d), not %r"
+          % (language, said, done.returncode, line))
+
+    session.start_program(**env)
+    splash = session.wait_for(lambda ws: find(ws, is_splash), "the splash window")
+    starting = texts.tr("frmSplash", "Starting %1").replace("%1", PROGRAM_NAME)
+    check(splash.name == starting, "the splash is titled %r, not %r" % (splash.name, starting))
+    _, main = watch_start(session, splash=splash)
+    check_main_window(session, main)
+    session.focus(main)
+    width = MAIN_SIZE[0]
+    status_label = mirrored(STATUS_LABEL, width, rtl)
+    details_box = mirrored(DETAILS_BOX, width, rtl)
+    check_button = mirrored(CHECK_BUTTON, width, rtl)
+    start = capture_main(session, main, list_is_blank, what="the main window at start")
+    session.save_step(start, "%s-01-main-start" % language)
+
+    session.type_text(main, ACCEPTED_SCORE)
+    session.click(main, details_box)
+    capture_main(session, main,
+                 lambda image: image.crop(*details_box).pixels != start.crop(*details_box).pixels,
+                 what="the tick of the details box")
+    session.click(main, check_button)
+    details = capture_main(session, main, lambda image: not list_is_blank(image),
+                           what="the details list after a check with details")
+    session.save_step(details, "%s-02-main-details" % language)
+    details.save_png(os.path.join(screenshots, "main-%s.png" % language))
+    check(details.crop(*status_label).dark_pixels() > start.crop(*status_label).dark_pixels(),
+          "the status line after a check is not longer than the label at start")
+    # The rows begin where the language begins a line.
+    left, right = details.crop(*LIST_INSIDE).dark_columns()
+    if rtl:
+        check(right >= LIST_INSIDE[2] - 8, "the rows end %d pixels before the list's right edge; "
+              "in %s they begin there" % (LIST_INSIDE[2] - 1 - right, language))
+    else:
+        check(left <= 8, "the rows begin %d pixels into the list" % left)
+
+    about_name = texts.tr("frmAbout", "About %1").replace("%1", PROGRAM_NAME)
+    # Clicked: an access key such as German's "Ü" is on no key of the test's X server.
+    session.click(main, mirrored(ABOUT_BUTTON, width, rtl))
+
+    def about_instead_of_main(windows):
+        about = find(windows, lambda w: w.name == about_name)
+        return about if about and not any(w.id == main.id for w in windows) else None
+    about = session.wait_for(about_instead_of_main, "the About window, titled %r" % about_name)
+    check(about.size == ABOUT_SIZE, "the About window is %dx%d, not %dx%d"
+          % (about.size + ABOUT_SIZE))
+    session.focus(about)
+    session.save_step(session.capture_settled(about, what="the About window"),
+                      "%s-03-about" % language)
+    session.click(about, mirrored((256, 48, 73, 25), ABOUT_SIZE[0], rtl))
+    status = session.wait_for_exit("a click on the About window's Exit")
+    check(status == 0, "Exit ended the program with status %d" % status)
+    session.finish_run()
+
+
 def run_plain(binary, arguments, env, timeout=60):
     return subprocess.run([binary] + arguments, env=env, capture_output=True, timeout=timeout,
                           stdin=subprocess.DEVNULL)
@@ -472,7 +566,7 @@ def scenario_command_line(session):
 
 def options(parser):
     parser.add_argument("--screenshots", required=True,
-                        help="folder for splash.png, main.png and about.png")
+                        help="folder for splash.png, main.png, about.png and main-<language>.png")
     parser.add_argument("--steps", help="folder for a screenshot of every step")
 
 
@@ -484,7 +578,10 @@ def run(arguments):
         ("splash, checks, About twice, Exit", lambda s: scenario_main(s, arguments.screenshots)),
         ("splash pokes, About, Exit in About", scenario_about_exit),
         ("closing the main window from its frame", scenario_close_main_from_frame),
-    ]
+    ] + [("in %s" % language,
+          lambda s, language=language, env=env: scenario_language(s, language, env,
+                                                                  arguments.screenshots))
+         for language, env in LANGUAGE_RUNS]
     session = E2ESession(binary, arguments.steps)
     try:
         session.start()

@@ -413,6 +413,13 @@ class Image:
         return sum(1 for i in range(0, len(self.pixels), 3)
                    if sum(self.pixels[i:i + 3]) < 3 * 128)
 
+    def dark_columns(self):
+        """The leftmost and the rightmost column with a dark pixel; None where there is none."""
+        columns = [x for x in range(self.width) for y in range(self.height)
+                   if sum(self.pixels[(y * self.width + x) * 3:(y * self.width + x) * 3 + 3])
+                   < 3 * 128]
+        return (min(columns), max(columns)) if columns else None
+
     def save_png(self, path):
         def chunk(kind, data):
             body = kind + data

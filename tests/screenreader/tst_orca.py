@@ -12,7 +12,9 @@ presses real keys, as a blind user would, and listens to what Orca says after ea
 - tabbing into the list reads its current row, the first, and Down then reads the second;
 - Reset (Alt+R) from the list announces the score box it puts the focus in;
 - a refused score's message box is read with both its lines;
-- and the program still ends with status 0.
+- and the program still ends with status 0;
+- then, started again in French as a French desktop starts it, a check is answered with the
+  French status line.
 
 Orca's debug log goes to a pseudo-terminal the test reads, so that each line arrives as Orca
 writes it (to a file, Python would hold it back in a buffer). Exits with 77 (skipped) where
@@ -30,6 +32,7 @@ import tty
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import peerwise_session as harness  # noqa: E402
 from peerwise_session import Failure, SetupError, check  # noqa: E402
+from peerwise_translations import Translations  # noqa: E402
 
 PROGRAM_NAME = "Peerwise v2.1"
 ABOUT_NAME = "About Peerwise v2.1"
@@ -251,6 +254,36 @@ class Listener:
         status = self.session.wait_for_exit("closing the main window")
         check(status == 0, "closing the main window ended the program with status %s" % status)
         self.session.finish_run()
+        self.run_in("fr", LANG="fr_FR.UTF-8")
+
+    def run_in(self, language, **env):
+        """The program in another language: the status line of a check is spoken in it."""
+        texts = Translations(language)
+        self.orca.mark()
+        self.session.start_program([self.binary], **env)
+        self.main = self.session.wait_for(
+            lambda windows: next((w for w in windows if w.name == PROGRAM_NAME
+                                  and w.size == MAIN_SIZE), None), "the main window in " + language)
+        label = texts.tr("frmThisForm", "Current score:")
+        self.expect("the main window shows in %s" % language, "the score box, by its label",
+                    r"^%s" % spaced(label))
+        self.orca.mark()
+        self.session.type_text(self.main, "100")
+        self.orca.hear("the last digit of 100 typed", r"^0 ?$")
+        status_line = texts.tr("Score", "Status: %1").replace("%1", texts.tr("Rank", "Knight 1"))
+        self.press("Alt+%s (Check of 100)" % texts.access_key("frmThisForm", "&Check").upper(),
+                   "alt+" + texts.access_key("frmThisForm", "&Check"))
+        self.expect("Check of 100 in %s" % language, "the new status line in " + language,
+                    spaced(status_line))
+        self.session.x.request_close(self.main.id)
+        status = self.session.wait_for_exit("closing the main window")
+        check(status == 0, "closing the main window ended the program with status %s" % status)
+        self.session.finish_run()
+
+
+def spaced(text):
+    """A pattern for a text as Orca writes it: any space may be a no-break space."""
+    return r"\s+".join(re.escape(word) for word in text.split())
 
 
 def options(parser):

@@ -73,7 +73,12 @@ std::optional<CaptionRoom> captionRoom(const QWidget *control, const QString &te
         option.textAlignment = frame->alignment();
         c.room = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
                                        frame);
-        c.reach = QRect(c.room.topLeft(), QPoint(frame->rect().right(), c.room.bottom()));
+        // Where the language reads right to left, the title is drawn from its room's right edge
+        // and may run on to the frame's left edge.
+        if (frame->isRightToLeft())
+            c.reach = QRect(QPoint(frame->rect().left(), c.room.top()), c.room.bottomRight());
+        else
+            c.reach = QRect(c.room.topLeft(), QPoint(frame->rect().right(), c.room.bottom()));
         c.flags = int(frame->alignment()) | Qt::AlignLeft | Qt::TextShowMnemonic;
         // Some styles of Linux desktops draw the title in bold: it has to fit either way there.
         // Windows' own styles draw it in the frame's font.
@@ -87,6 +92,10 @@ std::optional<CaptionRoom> captionRoom(const QWidget *control, const QString &te
     }
     if (c.reach.isNull())
         c.reach = c.room;
+    // A style draws a caption aligned as the control reads: "left" is the right edge where the
+    // language reads right to left.
+    c.flags = int(QStyle::visualAlignment(control->layoutDirection(), Qt::Alignment(c.flags)))
+              | (c.flags & ~int(Qt::AlignHorizontal_Mask));
     return c;
 }
 

@@ -74,6 +74,15 @@ QStringList listRows(const QListWidget *list)
     return rows;
 }
 
+QWidget *showForm(Form &form)
+{
+    form.show();
+    QWidget *window = form.window();
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
 bool showMainWindow()
 {
     frmThisForm::instance().show();

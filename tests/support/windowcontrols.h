@@ -87,6 +87,9 @@ QStringList listRows(const QListWidget *list);
 // Shows the main window as the splash's timer does and waits until it has the keyboard.
 bool showMainWindow();
 
+// Shows a window of the program and waits until it is on the screen; none if it does not come.
+QWidget *showForm(Form &form);
+
 // For a program of its own (a benchmark), where no test can fail: shows the main window as the
 // splash's timer does, waits until it is exposed and returns its controls; if it does not come
 // up whole, says so on stderr, named by `program`, and ends the process.
