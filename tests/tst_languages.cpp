@@ -28,6 +28,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <limits>
+#include <optional>
 #include <set>
 
 using namespace peerwise;
@@ -59,6 +61,53 @@ QRect placed(const QWidget *parent, QRect twips, bool mirrored)
         twips.moveLeft(parent->width() - twips.left() - twips.width());
     return twips;
 }
+
+// How many pixels across a caption leaves of its room, in the widest font its style may draw it
+// in, as the fit check lays it out.
+int spareAcross(const QWidget *control, const QString &text)
+{
+    const std::optional<CaptionRoom> c = captionRoom(control, text);
+    if (!c)
+        return 0;
+    QList<QFont> fonts{c->font};
+    fonts << c->otherFonts;
+    int spare = c->reach.width();
+    for (const QFont &font : fonts) {
+        const QRectF laidOut = QFontMetricsF(font, control)
+                                   .boundingRect(QRectF(c->room), c->flags, text);
+        spare = qMin(spare, c->reach.width() - qCeil(laidOut.width()));
+    }
+    return spare;
+}
+
+// The tightest of a language's fits, said once its rows are done.
+struct Tightest
+{
+    QString what;
+    int spare = std::numeric_limits<int>::max();
+
+    void note(const QString &text, const QWidget *control, int pixels)
+    {
+        if (pixels < spare) {
+            spare = pixels;
+            what = QStringLiteral("\"%1\" in %2").arg(text, control->objectName());
+        }
+    }
+    void noteCaptions(const QWidget *window)
+    {
+        for (const QWidget *control : window->findChildren<QWidget *>()) {
+            const QString caption = captionOf(control);
+            if (!caption.isEmpty() && !control->objectName().startsWith(u"qt_")
+                && captionRoom(control, caption))
+                note(caption, control, spareAcross(control, caption));
+        }
+    }
+    void say(const char *where) const
+    {
+        qInfo("%s %s: tightest fit %s, %d px to spare", QTest::currentDataTag(), where,
+              qPrintable(what), spare);
+    }
+};
 
 } // namespace
 
@@ -204,6 +253,9 @@ void TestLanguages::mainWindowSpeaksTheLanguageAndFits()
     QCOMPARE(c.window->size(), TwipsSize(4215, 4395));
     const QStringList problems = fitProblems(c.window);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    Tightest tightest;
+    tightest.noteCaptions(c.window);
+    tightest.say("main window");
 }
 
 void TestLanguages::statusLinesFitAtEveryRank()
@@ -220,6 +272,7 @@ void TestLanguages::statusLinesFitAtEveryRank()
         scores << step.threshold;
     QStringList problems;
     std::set<QString> shown;
+    Tightest tightest;
     for (const Score score : scores) {
         c.txtCurrentScore->setText(QString::number(score));
         QTest::mouseClick(c.cmbOk, Qt::LeftButton);
@@ -231,7 +284,9 @@ void TestLanguages::statusLinesFitAtEveryRank()
         const QString problem = textFitProblem(c.lblDisplayStanding, expected);
         if (!problem.isEmpty())
             problems << QStringLiteral("score %1: ").arg(score) + problem;
+        tightest.note(expected, c.lblDisplayStanding, spareAcross(c.lblDisplayStanding, expected));
     }
+    tightest.say("status lines");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     // Every rank has a name of its own ("knight 2" may share "Knight 2"'s).
     QVERIFY(shown.size() >= 20);
@@ -255,6 +310,7 @@ void TestLanguages::detailRowsFit()
     const QFontMetrics metrics(c.lstResult->font());
     const int shownWidth = c.lstResult->viewport()->width();
     QStringList problems;
+    Tightest tightest;
     for (int i = 0; i < c.lstResult->count(); ++i) {
         const QString text = c.lstResult->item(i)->text();
         // The translation's own order, with the locale's date and the rank's name in it.
@@ -265,6 +321,7 @@ void TestLanguages::detailRowsFit()
                                         ShortDatePattern(QLocale()))),
                  qPrintable(text));
         const int width = metrics.horizontalAdvance(text);
+        tightest.note(text, c.lstResult, shownWidth - width);
         if (width > shownWidth)
             problems << QStringLiteral("row \"%1\" is %2 wide where the list shows %3")
                             .arg(text)
@@ -273,6 +330,7 @@ void TestLanguages::detailRowsFit()
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     QVERIFY(!c.lstResult->horizontalScrollBar()->isVisible());
+    tightest.say("details rows");
 }
 
 void TestLanguages::warningsAreTwoTranslatedLines()
@@ -328,6 +386,9 @@ void TestLanguages::aboutWindowFits()
     QVERIFY(about->windowTitle().contains(QLatin1StringView("Peerwise v2.1")));
     const QStringList problems = fitProblems(about);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    Tightest tightest;
+    tightest.noteCaptions(about);
+    tightest.say("About window");
 }
 
 void TestLanguages::accessKeysAreDistinctAndPressTheirButton()
