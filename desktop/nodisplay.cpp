@@ -43,8 +43,14 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         const QString command = QString::fromLocal8Bit(commandName);
         const QString name = QString::fromLocal8Bit(programName);
         QString line;
-        if (qEnvironmentVariableIsEmpty("DISPLAY")
-            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        // On X11 and Wayland a session says where its display is; Windows has no such setting.
+#ifdef Q_OS_WIN
+        const bool unset = false;
+#else
+        const bool unset = qEnvironmentVariableIsEmpty("DISPLAY")
+                           && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#endif
+        if (unset)
             line = Translate("NoDisplay",
                              "%1: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is "
                              "set. Start %2 in a desktop session, set DISPLAY to a running X "

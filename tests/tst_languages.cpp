@@ -461,7 +461,13 @@ void TestLanguages::windowsMirrorWhereTheLanguageReadsRightToLeft()
                  & (Qt::AlignLeft | Qt::AlignRight),
              mirrored ? Qt::AlignLeft : Qt::AlignRight);
 
-    c.txtCurrentScore->setText(QStringLiteral("100"));
+    // The number typed stands against the edge the language starts a line at.
+    QTest::keyClicks(c.txtCurrentScore, QStringLiteral("100"));
+    const int caret =
+        c.txtCurrentScore->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    QVERIFY2(mirrored ? caret > c.txtCurrentScore->width() / 2
+                      : caret < c.txtCurrentScore->width() / 2,
+             qPrintable(QStringLiteral("the caret after 100 is at %1").arg(caret)));
     clickIndicator(c.optViewDetails);
     QTest::mouseClick(c.cmbOk, Qt::LeftButton);
     QCOMPARE(c.lstResult->count(), 17);

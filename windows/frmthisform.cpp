@@ -66,6 +66,10 @@ FormWindow *frmThisForm::load()
     m_txtCurrentScore = makeControl<ScoreBox>(fraSocStanding, "txtCurrentScore",
                                               TwipsRect(2040, 240, 1455, 375));
     m_txtCurrentScore->setMaxLength(std::numeric_limits<int>::max());
+    // A number is written left to right, but where the language reads right to left the box
+    // holds it, as it holds any text, against its right edge.
+    if (window->isRightToLeft())
+        m_txtCurrentScore->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_txtCurrentScore->setAccessibleName(label1->text());
     UseInkOnWhite(m_txtCurrentScore);
     label1->setBuddy(m_txtCurrentScore);

@@ -50,6 +50,10 @@ SCORE_BOX = (INNER_FRAME[0] + 136, INNER_FRAME[1] + 16, 97, 25)  # where the car
 # What the main window holds after a check with details, and shows as it was after About.
 AS_BEFORE_ABOUT = (STATUS_LABEL, DETAILS_LIST, CHECK_BUTTON, DETAILS_BOX)
 
+NO_DISPLAY_LINE = ("peerwise: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set. "
+                   "Start Peerwise in a desktop session, set DISPLAY to a running X server, or "
+                   "run it as 'xvfb-run peerwise'.")
+
 ACCEPTED_SCORE = "800"  # "Status: Viscount 3", the widest status line, and nine rows
 REFUSED_SCORE = "abc"
 
@@ -562,6 +566,10 @@ def scenario_command_line(session):
         check(len(lines) == 1 and "display" in lines[0].lower(),
               "the program %s should print one line about the display, not: %r"
               % (what, lines))
+        if env is no_display:
+            # It says what is missing.
+            check(lines == [NO_DISPLAY_LINE], "with no DISPLAY the program said %r, not %r"
+                  % (lines, NO_DISPLAY_LINE))
 
 
 def options(parser):
