@@ -50,7 +50,8 @@ QString RankName(QLatin1StringView name)
 {
     if (!Translated())
         return name;
-    return QCoreApplication::translate("Rank", name.toString().toUtf8().constData());
+    // The names are ASCII, so their Latin-1 is the UTF-8 the translation is looked up by.
+    return QCoreApplication::translate("Rank", QByteArray(name.data(), name.size()).constData());
 }
 
 QString UpdateStanding(const QString &standing, Score score)

@@ -38,16 +38,6 @@ Loaded &loaded()
     return translations;
 }
 
-// "%n" as tr() writes it: plain digits, or the locale's with "%Ln".
-QString putNumber(QString text, int n)
-{
-    if (n < 0)
-        return text;
-    text.replace(QLatin1StringView("%Ln"), QLocale().toString(n));
-    text.replace(QLatin1StringView("%n"), QString::number(n));
-    return text;
-}
-
 // Whether the desktop's language settings name English or no language at all, read as the
 // toolkit reads them: LANGUAGE first, then the first of LC_ALL, LC_MESSAGES and LANG that is set.
 // Most starts stop here, before the toolkit works out the system's locale.
@@ -92,15 +82,15 @@ QString ChooseTranslation(const QStringList &languages, const QStringList &avail
 
 void LoadTranslations(const QString &folder, const QString &prefix)
 {
-    UnloadTranslations();
-    if (desktopSpeaksEnglish())
-        return;
-    LoadTranslations(folder, prefix, QLocale::system().uiLanguages());
+    LoadTranslations(folder, prefix,
+                     desktopSpeaksEnglish() ? QStringList() : QLocale::system().uiLanguages());
 }
 
 void LoadTranslations(const QString &folder, const QString &prefix, const QStringList &languages)
 {
     UnloadTranslations();
+    if (languages.isEmpty())
+        return;
     const QString start = prefix + u'_';
     QStringList available;
     for (const QString &file : QDir(folder).entryList({start + QLatin1StringView("*.qm")}))
@@ -165,15 +155,15 @@ QString NumberInLocaleDigits(int n)
     return locale.toString(n);
 }
 
-QString Translate(const char *context, const char *source, const char *disambiguation, int n)
+QString Translate(const char *context, const char *source)
 {
     const Loaded &translations = loaded();
     if (translations.program) {
-        const QString text = translations.program->translate(context, source, disambiguation, n);
+        const QString text = translations.program->translate(context, source);
         if (!text.isEmpty())
-            return putNumber(text, n);
+            return text;
     }
-    return putNumber(QString::fromUtf8(source), n);
+    return QString::fromUtf8(source);
 }
 
 } // namespace peerwise

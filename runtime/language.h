@@ -39,10 +39,9 @@ bool Translated();
 // A number as the translated texts write it: in the locale's digits, with no grouping.
 QString NumberInLocaleDigits(int n);
 
-// A text of the program's translation in the given context, with "%n" and "%Ln" put for `n`
-// as tr() puts them; works before the application object exists. The source text when no
+// A text of the program's translation in the given context, as QCoreApplication::translate()
+// gives it, but also before the application object exists; the source text when no
 // translation has it.
-QString Translate(const char *context, const char *source, const char *disambiguation = nullptr,
-                  int n = -1);
+QString Translate(const char *context, const char *source);
 
 } // namespace peerwise

@@ -50,11 +50,3 @@ class Translations:
                 i += 1
             i += 1
         return None
-
-    def without_access_key(self, context, source):
-        text = self.tr(context, source)
-        for i in range(len(text) - 3):
-            if text[i:i + 2] == "(&" and text[i + 3] == ")":
-                text = (text[:i].rstrip() + text[i + 4:])
-                break
-        return text.replace("&&", "\0").replace("&", "").replace("\0", "&")
