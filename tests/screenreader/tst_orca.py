@@ -271,8 +271,13 @@ class Listener:
         self.session.type_text(self.main, "100")
         self.orca.hear("the last digit of 100 typed", r"^0 ?$")
         status_line = texts.tr("Score", "Status: %1").replace("%1", texts.tr("Rank", "Knight 1"))
-        self.press("Alt+%s (Check of 100)" % texts.access_key("frmThisForm", "&Check").upper(),
-                   "alt+" + texts.access_key("frmThisForm", "&Check"))
+        # To the Check button and press it, as in the English run: keys with no modifier,
+        # each answered before the next.
+        check_button = texts.tr("frmThisForm", "&Check").replace("&", "")
+        self.press("Tab", "Tab")
+        self.expect("Tab in %s" % language, "the Check button, by its name",
+                    r"^%s" % spaced(check_button))
+        self.press("Space (Check of 100)", "space")
         self.expect("Check of 100 in %s" % language, "the new status line in " + language,
                     spaced(status_line))
         self.session.x.request_close(self.main.id)
