@@ -9,11 +9,16 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethod>
 #include <QMenu>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
 
 using namespace peerwise;
 using namespace peerwise::testing;
@@ -89,6 +94,12 @@ private slots:
     void undoTakesTheLineEditsSteps_data();
     void undoTakesTheLineEditsSteps();
     void contextMenuOffersWhatTheKeysDo();
+    void contextMenuIsTheLineEdits_data();
+    void contextMenuIsTheLineEdits();
+    void altWithAnEditingKeyEditsAsInTheLineEdit_data();
+    void altWithAnEditingKeyEditsAsInTheLineEdit();
+    void longTextTellsAsTheLineEdit_data();
+    void longTextTellsAsTheLineEdit();
     void mouseSelectsInALongText();
     void mouseAndScrollingAsInTheLineEdit_data();
     void mouseAndScrollingAsInTheLineEdit();
@@ -557,13 +568,19 @@ void TestScoreBox::undoTakesTheLineEditsSteps()
     QVERIFY(wentLong);
 }
 
-// The context menu's actions, by their text without the shortcut, and whether each is enabled.
-QStringList contextMenu(QLineEdit *edit)
+// The context menu, as the menu key pops it up.
+QMenu *popUpContextMenu(QLineEdit *edit)
 {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
                             edit->mapToGlobal(edit->rect().center()));
     QApplication::sendEvent(edit, &event);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// The context menu's actions, by their text without the shortcut, and whether each is enabled.
+QStringList contextMenu(QLineEdit *edit)
+{
+    QMenu *menu = popUpContextMenu(edit);
     if (!menu)
         return {QStringLiteral("no menu")};
     QStringList actions;
@@ -616,6 +633,286 @@ void TestScoreBox::contextMenuOffersWhatTheKeysDo()
     QCOMPARE(boxMenus, stockMenus);
     QVERIFY(box->text() == QStringLiteral("14") + pasted);
     QVERIFY(stock.text() == QStringLiteral("14") + pasted);
+}
+
+// An icon theme of its own, with an icon for every action of the line edit's menu: whether the
+// box's menu shows the line edit's icons is then seen on any machine.
+class MenuIconTheme
+{
+public:
+    MenuIconTheme() : m_paths(QIcon::themeSearchPaths()), m_theme(QIcon::themeName())
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("menuicons"));
+        QDir().mkpath(folder + QStringLiteral("/16x16/actions"));
+        QFile index(folder + QStringLiteral("/index.theme"));
+        if (index.open(QIODevice::WriteOnly)) {
+            index.write("[Icon Theme]\nName=menuicons\nDirectories=16x16/actions\n\n"
+                        "[16x16/actions]\nSize=16\nType=Fixed\n");
+        }
+        for (const char *name : {"edit-undo", "edit-redo", "edit-cut", "edit-copy", "edit-paste",
+                                 "edit-delete", "edit-select-all"}) {
+            QImage image(16, 16, QImage::Format_ARGB32);
+            image.fill(Qt::darkCyan);
+            image.save(folder + QStringLiteral("/16x16/actions/%1.png").arg(name));
+        }
+        QIcon::setThemeSearchPaths({m_dir.path()});
+        QIcon::setThemeName(QStringLiteral("menuicons"));
+    }
+    ~MenuIconTheme()
+    {
+        QIcon::setThemeName(m_theme);
+        QIcon::setThemeSearchPaths(m_paths);
+    }
+    MenuIconTheme(const MenuIconTheme &) = delete;
+    MenuIconTheme &operator=(const MenuIconTheme &) = delete;
+
+private:
+    QTemporaryDir m_dir;
+    const QStringList m_paths;
+    const QString m_theme;
+};
+
+// Every action of the popped-up menu as a user sees it: its whole text (the shortcut after the
+// tab), whether it is offered, and its icon's name.
+QStringList menuAsShown(QLineEdit *edit)
+{
+    QMenu *menu = popUpContextMenu(edit);
+    if (!menu)
+        return {QStringLiteral("no menu")};
+    QStringList actions;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        actions << QStringLiteral("%1 (%2, icon %3)")
+                       .arg(action->text(), action->isEnabled() ? "offered" : "off",
+                            action->icon().isNull() ? QStringLiteral("none")
+                                                    : action->icon().name());
+    }
+    menu->close();
+    delete menu;
+    return actions;
+}
+
+void TestScoreBox::contextMenuIsTheLineEdits_data()
+{
+    QTest::addColumn<bool>("shortcutsHidden");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("shortcuts shown, a selection") << false << false << QStringLiteral("Shift+Left");
+    QTest::newRow("shortcuts shown, all selected, undone")
+        << false << false << QStringLiteral("Ctrl+A,Delete,Ctrl+Z,Ctrl+A");
+    QTest::newRow("the desktop hides shortcuts in menus") << true << false << QStringLiteral("End");
+    QTest::newRow("read-only") << false << true << QStringLiteral("Home,Shift+Right");
+}
+
+// The box's menu over a long text is the line edit's over the same text: the same actions with
+// the same icons, the shortcuts shown as the desktop has them, offered or greyed alike.
+void TestScoreBox::contextMenuIsTheLineEdits()
+{
+    QFETCH(bool, shortcutsHidden);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, keys);
+
+    const MenuIconTheme icons;
+    const bool hiddenBefore = QCoreApplication::testAttribute(
+        Qt::AA_DontShowShortcutsInContextMenus);
+    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, shortcutsHidden);
+    ScoreBox *box = m_c.txtCurrentScore;
+    StockBeside stock(box);
+    const QString text = QStringLiteral("12") + QString(ScoreBox::LongText, u'3');
+    QStringList menus[2];
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(&stock)}) {
+        edit->setProperty("text", text);
+        edit->setReadOnly(readOnly);
+        edit->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+        pressKeys(edit, keys);
+        menus[edit == box ? 0 : 1] = menuAsShown(edit);
+    }
+    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, hiddenBefore);
+    QVERIFY(box->isEditingLongText());
+    QCOMPARE(menus[0], menus[1]);
+    QVERIFY(menus[0].size() >= 2);
+}
+
+void TestScoreBox::altWithAnEditingKeyEditsAsInTheLineEdit_data()
+{
+    QTest::addColumn<qsizetype>("longFrom");
+
+    QTest::newRow("the line edit's text") << ScoreBox::LongText;
+    QTest::newRow("a long text") << qsizetype(2);
+}
+
+// Alt with Backspace, alone or with Shift, is the line edit's, as the key scheme binds it
+// (Windows' undoes and redoes with them; the offscreen platform uses it): Alt is an access key
+// with characters only, which never go in.
+void TestScoreBox::altWithAnEditingKeyEditsAsInTheLineEdit()
+{
+    QFETCH(qsizetype, longFrom);
+
+    ScoreBox *box = m_c.txtCurrentScore;
+    box->setLongTextLimit(longFrom);
+    StockBeside stock(box);
+    const QStringList steps = {
+        QStringLiteral("Alt+Backspace"), QStringLiteral("Alt+Shift+Backspace"),
+        QStringLiteral("Alt+Backspace"), QStringLiteral("Left"), QStringLiteral("Alt+Backspace")};
+    QStringList texts[2];
+    // Too wide for the box to hand it back to the line edit in long mode.
+    const QString start(200, u'0');
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(&stock)}) {
+        edit->setProperty("text", start);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        pressKeys(edit, QStringLiteral("Home"));
+        QTest::keyClicks(edit, QStringLiteral("345"));
+        for (const QString &key : steps) {
+            pressKeys(edit, key);
+            texts[edit == box ? 0 : 1]
+                << key + QStringLiteral(": ") + edit->property("text").toString();
+        }
+    }
+    QCOMPARE(texts[0], texts[1]);
+    QCOMPARE(box->isEditingLongText(), longFrom < ScoreBox::LongText);
+    // Alt with a character is still no typing.
+    const QString before = box->text();
+    QTest::keyClick(box, Qt::Key_7, Qt::AltModifier);
+    QCOMPARE(box->text(), before);
+    box->setLongTextLimit(ScoreBox::LongText);
+}
+
+void TestScoreBox::longTextTellsAsTheLineEdit_data()
+{
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<QString>("steps");
+
+    // Steps apart by spaces: "k:" a key, "t:" typed text, "drag:x/y>x/y" a drag with the left
+    // button, "sel:a-b" a selection set by a screen reader, "away" and "back" the window
+    // deactivated by another and activated again.
+    const auto row = [](const char *name, const char *steps, bool mirrored = false) {
+        QTest::newRow(name) << mirrored << QString::fromLatin1(steps);
+    };
+    // Where the platform turns quick selection on (the offscreen platform does), a drag that
+    // leaves the box far enough above or below selects to the start or the end.
+    row("drag out below", "k:Home drag:60/12>30/45 drag:30/12>70/16");
+    row("drag out above", "k:End drag:30/12>60/-30 drag:60/12>20/10");
+    row("drag out below, mirrored", "drag:60/12>30/45 drag:30/12>70/-30", true);
+    // An unfocused box lets go of its selection when its window is active again.
+    row("selection kept while away, dropped when back",
+        "k:End k:Shift+Home away back k:Tab sel:3-9 away back");
+    // The signals and flags of the line edit's editing, and the input method told of each
+    // change.
+    row("typing, moving, selecting", "k:End t:5 k:Left k:Shift+Left k:Shift+Right k:Shift+Right "
+                                     "k:Ctrl+A t:7 k:Home k:Shift+End k:Delete");
+    row("undo and redo", "t:1 t:2 k:Ctrl+Z k:Ctrl+Shift+Z k:Left k:Backspace k:Ctrl+Z k:Ctrl+Z");
+    row("Return, and the focus leaving", "k:Return t:4 k:Return k:Tab k:Shift+Tab t:6 k:Tab");
+    row("the focus leaving unedited", "k:Tab k:Shift+Tab k:Left k:Tab");
+}
+
+// A long text's editing tells what the line edit's tells, step by step: cursorPositionChanged,
+// selectionChanged, returnPressed, editingFinished, isModified() and the input method told of
+// the change; and a drag out of the box and the window's activation select as in the line edit.
+void TestScoreBox::longTextTellsAsTheLineEdit()
+{
+    QFETCH(bool, mirrored);
+    QFETCH(QString, steps);
+
+    QWidget window;
+    window.setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    auto *box = new ScoreBox(&window);
+    auto *stock = new QLineEdit(&window);
+    auto *next = new QPushButton(QStringLiteral("next"), &window);
+    box->setLongTextLimit(2);
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), stock})
+        edit->setGeometry(0, 0, 97, 25);
+    stock->move(0, 40);
+    next->move(0, 80);
+    window.resize(120, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget elsewhere;
+    elsewhere.resize(50, 50);
+
+    const QString text = QStringLiteral("12 ") + QString(60, u'3') + QStringLiteral(" 45");
+    QStringList told[2];
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), stock}) {
+        QStringList &lines = told[edit == box ? 0 : 1];
+        edit->setProperty("text", text);
+        QVERIFY(edit != box || box->isEditingLongText());
+        edit->setFocus();
+        QVERIFY(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+        QStringList heard;
+        // How often the line edit tells the input method of one change varies with how it
+        // makes it: whether it is told at all is compared.
+        bool inputMethodTold = false;
+        const auto connections = {
+            connect(edit, &QLineEdit::cursorPositionChanged, edit,
+                    [&heard](int from, int to) {
+                        heard << QStringLiteral("cursor %1>%2").arg(from).arg(to);
+                    }),
+            connect(edit, &QLineEdit::selectionChanged, edit,
+                    [&heard] { heard << QStringLiteral("selection"); }),
+            connect(edit, &QLineEdit::returnPressed, edit,
+                    [&heard] { heard << QStringLiteral("return"); }),
+            connect(edit, &QLineEdit::editingFinished, edit,
+                    [&heard] { heard << QStringLiteral("finished"); }),
+            connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged, edit,
+                    [&inputMethodTold] { inputMethodTold = true; }),
+        };
+        for (const QString &step : steps.split(u' ')) {
+            heard.clear();
+            inputMethodTold = false;
+            const QString argument = step.section(u':', 1);
+            if (step.startsWith(QStringLiteral("k:"))) {
+                pressKeys(edit, argument);
+            } else if (step.startsWith(QStringLiteral("t:"))) {
+                QTest::keyClicks(edit, argument);
+            } else if (step.startsWith(QStringLiteral("drag:"))) {
+                const QStringList at = argument.split(QRegularExpression(QStringLiteral("[/>]")));
+                const QPoint from(at.at(0).toInt(), at.at(1).toInt());
+                const QPoint to(at.at(2).toInt(), at.at(3).toInt());
+                QTest::mousePress(edit, Qt::LeftButton, {}, from);
+                QTest::mouseMove(edit, to);
+                QTest::mouseRelease(edit, Qt::LeftButton, {}, to);
+            } else if (step.startsWith(QStringLiteral("sel:"))) {
+                QAccessible::queryAccessibleInterface(edit)->textInterface()->setSelection(
+                    0, argument.section(u'-', 0, 0).toInt(), argument.section(u'-', 1).toInt());
+            } else if (step == QStringLiteral("away")) {
+                elsewhere.show();
+                elsewhere.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            } else if (step == QStringLiteral("back")) {
+                window.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&window));
+                // The line edit lets go of a selection once the events of the activation are
+                // done.
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            } else {
+                QFAIL(qPrintable(step));
+            }
+            QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(edit)
+                                                 ->textInterface();
+            int start = -1;
+            int end = -1;
+            read->selection(0, &start, &end);
+            if (inputMethodTold)
+                heard << QStringLiteral("the input method told");
+            lines << QStringLiteral("%1: %2; cursor %3, selection %4-%5, %6")
+                         .arg(step, heard.join(u", "))
+                         .arg(read->cursorPosition())
+                         .arg(start)
+                         .arg(end)
+                         .arg(edit->isModified() ? "modified" : "unmodified");
+        }
+        for (const QMetaObject::Connection &connection : connections)
+            disconnect(connection);
+        if (!window.isActiveWindow()) {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        }
+    }
+    QCOMPARE(told[0], told[1]);
 }
 
 void TestScoreBox::mouseSelectsInALongText()

@@ -20,6 +20,7 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 #include <QtMath>
 
 #include <algorithm>
@@ -101,12 +102,6 @@ std::vector<std::pair<qsizetype, qsizetype>> reportedPieces(const QString &text)
 QString translated(const char *text)
 {
     return QCoreApplication::translate("QLineEdit", text);
-}
-
-QString withShortcut(const char *text, QKeySequence::StandardKey key)
-{
-    const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
-    return shortcut.isEmpty() ? translated(text) : translated(text) + u'\t' + shortcut;
 }
 
 } // namespace
@@ -194,9 +189,16 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
         if (!m_long)
             m_kept.reset();
     });
+    m_quickSelection = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+    // The text is edited until editingFinished tells its editing finished, whoever emits them.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    connect(this, &QLineEdit::editingFinished, this, [this] { m_edited = false; });
     // Typing goes on in the same undo step until the text changes otherwise or the cursor
     // moves (the line edit then begins a new step); typing sets it again after its change.
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+        m_toldCursor = now;
+        if (m_tellingSignal)
+            return;
         m_plainTypingEnd = -1;
         m_plainSeparatorPending = false;
         m_keptSeparated = true;
@@ -207,7 +209,7 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
     // start, if only back to where it was). A word delete at the end of the text reports an
     // empty selection, which ends nothing.
     connect(this, &QLineEdit::selectionChanged, this, [this] {
-        if (hasSelectedText()) {
+        if (!m_tellingSignal && hasSelectedText()) {
             m_plainTypingEnd = -1;
             m_keptSeparated = true;
             m_redoBeginsStep = true;
@@ -290,6 +292,8 @@ void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
     m_long->began.plainStepsBelow = isUndoAvailable();
     m_long->began.plainCursor = plainCursor;
     m_long->began.plainAnchor = plainAnchor();
+    m_long->edit.setModified(QLineEdit::isModified());
+    m_modifiedShown = QLineEdit::isModified();
     if (plainCursor <= text.size()) {
         m_long->scrollPosition = plainCursor;
         m_long->scrollX = drawnCursor;
@@ -321,6 +325,7 @@ void ScoreBox::handOverShortText()
     const QString text = l.edit.text();
     const int cursor = l.edit.cursor();
     const int anchor = l.edit.anchor();
+    const bool modified = l.edit.isModified();
     // Over no steps of the line edit's own, the line edit's history starts with the short text.
     Kept kept{.history = l.edit.takeKeptHistory(), .began = overPlainSteps ? l.began : Beginning{}};
     endLongEditing();
@@ -345,6 +350,8 @@ void ScoreBox::handOverShortText()
             kept.lineEditStep = true;
         }
         setCursorAndAnchorInPlain(cursor, anchor);
+        if (QLineEdit::isModified() != modified)
+            QLineEdit::setModified(modified);
     });
     m_kept = std::move(kept);
     m_keptSeparated = false;
@@ -373,6 +380,10 @@ void ScoreBox::resumeLongEditing()
             setCursorAndAnchorInPlain(kept.began.plainCursor, kept.began.plainAnchor);
         });
     }
+    // Taking back the line edit's step moved its own undo history: isModified() is the long
+    // text's again.
+    m_modifiedShown = QLineEdit::isModified();
+    tellModified();
 }
 
 // The line edit's undo as its key makes it: QLineEdit::undo() also resets the input method,
@@ -453,6 +464,8 @@ void ScoreBox::replaceSelection(const QString &inserted)
 
 void ScoreBox::replace(int from, int to, const QString &inserted, TextEditing::Removal removal)
 {
+    // The line edit takes its selection away first, whatever replaces it.
+    m_selectionTouched = m_selectionTouched || m_long->edit.hasSelection();
     m_long->edit.replace(from, to, inserted, removal);
     changed();
 }
@@ -500,18 +513,29 @@ void ScoreBox::tellText(const QString &text)
 
 void ScoreBox::moveTo(int position, bool select)
 {
+    // A move that selects tells of its selection, even an unchanged one; one that does not,
+    // of the selection it takes away.
+    m_selectionTouched = m_selectionTouched || select || m_long->edit.hasSelection();
     m_long->edit.moveTo(position, select);
     changed();
 }
 
 void ScoreBox::selectAllText()
 {
+    m_selectionTouched = true;
     m_long->edit.selectAll();
     changed();
 }
 
 void ScoreBox::selectRange(int anchor, int cursor)
 {
+    const TextEditing &edit = m_long->edit;
+    const int size = edit.size();
+    const int newAnchor = std::clamp(anchor, 0, size);
+    const int newCursor = std::clamp(cursor, 0, size);
+    if ((edit.hasSelection() || newAnchor != newCursor)
+        && (newAnchor != edit.anchor() || newCursor != edit.cursor()))
+        m_selectionTouched = true;
     m_long->edit.select(anchor, cursor);
     changed();
 }
@@ -522,15 +546,22 @@ void ScoreBox::undo()
     LongEditing &l = *m_long;
     if (!l.edit.isUndoAvailable())
         return;
+    m_selectionTouched = m_selectionTouched || l.edit.hasSelection();
     l.edit.undo();
     tellEditedText();
+    if (!m_long)
+        return;
     if (!l.edit.isUndoAvailable() && l.began.beganInPlain) {
         // Back to the line edit, which still holds the text, selection and history it had.
         const bool joins = l.began.joinsPlainTyping;
         const bool separated = l.began.separatedFromPlain;
         const bool stepBegun = l.edit.beginsStep();
+        const bool modified = l.edit.isModified();
         TextEditing::History redo = l.edit.takeHistory();
         endLongEditing();
+        // The line edit is as unmodified as it was, where its text was.
+        if (!modified && QLineEdit::isModified())
+            QLineEdit::setModified(false);
         if (joins) {
             m_undoingInPlain = true;
             QLineEdit::undo();
@@ -550,6 +581,8 @@ void ScoreBox::undo()
     reportCursor();
     if (m_long)
         changed();
+    else
+        tellCursorAndSelection();
 }
 
 void ScoreBox::redo()
@@ -571,6 +604,7 @@ void ScoreBox::redo()
     }
     if (!m_long->edit.isRedoAvailable())
         return;
+    m_selectionTouched = m_selectionTouched || m_long->edit.hasSelection();
     m_long->edit.redo();
     reportCursor();
     changed();
@@ -757,16 +791,39 @@ bool ScoreBox::handleLongKey(QKeyEvent *event)
     return true;
 }
 
+bool ScoreBox::event(QEvent *event)
+{
+    // As the line edit does once its window is active again and the focus has settled: a box
+    // without the focus lets its selection go.
+    if (event->type() == QEvent::WindowActivate) {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_long || hasFocus() || !m_long->edit.hasSelection())
+                return;
+            m_selectionTouched = true;
+            m_long->edit.deselect();
+            changed();
+            handOverShortText();
+        });
+    }
+    return QLineEdit::event(event);
+}
+
 void ScoreBox::keyPressEvent(QKeyEvent *event)
 {
     const int typingEnd = m_plainTypingEnd;
-    // Alt with a key is an access key, never typing: when it presses no button (one that is
-    // disabled, or a letter that is no access key), the box does not take the letter either.
-    // Ctrl+Alt goes through, as Windows reports AltGr that way.
+    // Alt with a character is an access key, never typing: when it presses no button (one that
+    // is disabled, or a letter that is no access key), the box does not take the letter either.
+    // Ctrl+Alt goes through, as Windows reports AltGr that way. Alt with an editing key edits
+    // as in the line edit: Alt+Backspace undoes where the key scheme says so (Windows').
     const Qt::KeyboardModifiers held = event->modifiers();
-    if (held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier)
-        && !event->text().isEmpty()) {
+    if (held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) && typesText(event)) {
         event->ignore();
+        return;
+    }
+    // Return and Enter finish the editing, as the line edit tells: its own handling of them
+    // reads no text.
+    if (m_long && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        QLineEdit::keyPressEvent(event);
         return;
     }
     resumeLongEditing();
@@ -887,6 +944,7 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
     }
     l.preedit = event->preeditString();
     l.preeditCursor = int(l.preedit.size());
+    m_inputMethodTouched = true;
     for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
         if (attribute.type == QInputMethodEvent::Cursor)
             l.preeditCursor = std::clamp(attribute.start, 0, int(l.preedit.size()));
@@ -936,6 +994,7 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
     const bool thirdClick = event->button() == Qt::LeftButton && m_tripleClick.isActive()
                             && (event->position().toPoint() - m_tripleClickPoint).manhattanLength()
                                    < QApplication::startDragDistance();
+    m_pressPoint = event->position().toPoint();
     resumeLongEditing();
     if (!m_long) {
         const int anchorBefore = plainAnchor();
@@ -980,8 +1039,19 @@ void ScoreBox::mouseMoveEvent(QMouseEvent *event)
         QLineEdit::mouseMoveEvent(event);
         return;
     }
-    if (m_selecting && event->buttons().testFlag(Qt::LeftButton))
-        moveTo(positionAt(event->position().toPoint().x()), true);
+    if (m_selecting && event->buttons().testFlag(Qt::LeftButton)) {
+        // As the line edit's quick selection: far enough below where the button went down, to
+        // the end (the start in a right-to-left box), far enough above, to the other end.
+        const QPoint at = event->position().toPoint();
+        const bool mirrored = layoutDirection() == Qt::RightToLeft;
+        const int end = m_long->edit.size();
+        if (m_quickSelection > 0 && at.y() > m_pressPoint.y() + m_quickSelection)
+            moveTo(mirrored ? 0 : end, true);
+        else if (m_quickSelection > 0 && at.y() + m_quickSelection < m_pressPoint.y())
+            moveTo(mirrored ? end : 0, true);
+        else
+            moveTo(positionAt(at.x()), true);
+    }
     event->accept();
 }
 
@@ -1007,6 +1077,7 @@ void ScoreBox::mouseReleaseEvent(QMouseEvent *event)
         if (xSelection)
             copyTo(QClipboard::Selection);
     } else if (event->button() == Qt::MiddleButton && xSelection && !isReadOnly()) {
+        m_selectionTouched = m_selectionTouched || m_long->edit.hasSelection();
         m_long->edit.deselect();
         paste(QClipboard::Selection);
     }
@@ -1085,46 +1156,102 @@ void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
             }
         }
     } else {
-        const LongEditing &l = *m_long;
-        const bool editable = !isReadOnly();
-        menu = new QMenu(this);
-        menu->setObjectName(QStringLiteral("qt_edit_menu"));
-        const auto add = [this, menu](const QString &text, bool enabled, auto slot) {
-            QAction *action = menu->addAction(text);
-            action->setEnabled(enabled);
-            // The menu closes before the choice is made: a short text may be the line edit's
-            // again by then.
-            connect(action, &QAction::triggered, this, [this, slot] {
-                resumeLongEditing();
-                if (m_long)
-                    slot();
-                handOverShortText();
-            });
-        };
+        // The line edit's own menu, with its icons, its shortcuts as the desktop shows them and
+        // what else it holds; its actions do to the long text what they would do to its own.
+        menu = QLineEdit::createStandardContextMenu();
+        retargetMenu(menu);
         connect(menu, &QMenu::aboutToHide, this, [this] { handOverShortText(); });
-        if (editable) {
-            add(withShortcut("&Undo", QKeySequence::Undo), l.edit.isUndoAvailable(),
-                [this] { undo(); });
-            add(withShortcut("&Redo", QKeySequence::Redo), l.edit.isRedoAvailable(),
-                [this] { redo(); });
-            menu->addSeparator();
-            add(withShortcut("Cu&t", QKeySequence::Cut), l.edit.hasSelection(), [this] { cut(); });
-        }
-        add(withShortcut("&Copy", QKeySequence::Copy), l.edit.hasSelection(),
-            [this] { copyTo(QClipboard::Clipboard); });
-        if (editable) {
-            add(withShortcut("&Paste", QKeySequence::Paste),
-                !QGuiApplication::clipboard()->text().isEmpty(),
-                [this] { paste(QClipboard::Clipboard); });
-            add(translated("Delete"), l.edit.hasSelection(), [this] { deleteSelection(); });
-        }
-        menu->addSeparator();
-        add(withShortcut("Select All", QKeySequence::SelectAll),
-            l.edit.selectionStart() > 0 || l.edit.selectionEnd() < l.edit.size(),
-            [this] { selectAllText(); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+// The line edit's menu holds, in order: Undo, Redo, Cut (when editable), Copy, Paste, Delete
+// (when editable), Select All, and where the desktop writes right to left, a menu of direction
+// marks and joiners to insert. Made on the line edit underneath a long text, they would act on
+// that; each is given the long text's state and action instead. One this toolkit adds that the
+// box does not know is greyed out, never left to edit the text underneath.
+void ScoreBox::retargetMenu(QMenu *menu)
+{
+    const TextEditing &edit = m_long->edit;
+    const bool editable = !isReadOnly();
+    struct Target
+    {
+        bool enabled;
+        std::function<void()> act;
+    };
+    std::vector<Target> targets;
+    if (editable) {
+        targets.push_back({edit.isUndoAvailable(), [this] { undo(); }});
+        targets.push_back({edit.isRedoAvailable(), [this] { redo(); }});
+        targets.push_back({edit.hasSelection(), [this] { cut(); }});
+    }
+    targets.push_back({edit.hasSelection(), [this] { copyTo(QClipboard::Clipboard); }});
+    if (editable) {
+        targets.push_back({!QGuiApplication::clipboard()->text().isEmpty(),
+                           [this] { paste(QClipboard::Clipboard); }});
+        targets.push_back({edit.hasSelection(), [this] { deleteSelection(); }});
+    }
+    targets.push_back({edit.selectionStart() > 0 || edit.selectionEnd() < edit.size(),
+                       [this] { selectAllText(); }});
+    // The menu closes before the choice is made: a short text may be the line edit's again by
+    // then.
+    const auto retarget = [this](QAction *action, bool enabled, std::function<void()> act) {
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, [this, act = std::move(act)] {
+            resumeLongEditing();
+            if (m_long)
+                act();
+            handOverShortText();
+        });
+    };
+    std::size_t next = 0;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (QMenu *characters = action->menu()) {
+            // Each of its actions inserts the character its text names, as typed. (The toolkit's
+            // own texts, which its translations translate.)
+            static constexpr struct
+            {
+                const char *text;
+                char16_t character;
+            } Characters[] = {
+                {"LRM Left-to-right mark", 0x200e},
+                {"RLM Right-to-left mark", 0x200f},
+                {"ZWJ Zero width joiner", 0x200d},
+                {"ZWNJ Zero width non-joiner", 0x200c},
+                {"ZWSP Zero width space", 0x200b},
+                {"LRE Start of left-to-right embedding", 0x202a},
+                {"RLE Start of right-to-left embedding", 0x202b},
+                {"LRO Start of left-to-right override", 0x202d},
+                {"RLO Start of right-to-left override", 0x202e},
+                {"PDF Pop directional formatting", 0x202c},
+                {"LRI Left-to-right isolate", 0x2066},
+                {"RLI Right-to-left isolate", 0x2067},
+                {"FSI First strong isolate", 0x2068},
+                {"PDI Pop directional isolate", 0x2069},
+            };
+            for (QAction *insert : characters->actions()) {
+                QString typed;
+                for (const auto &[text, character] : Characters) {
+                    if (insert->text()
+                        == QCoreApplication::translate("QUnicodeControlCharacterMenu", text))
+                        typed = QString(QChar(character));
+                }
+                retarget(insert, editable && !typed.isEmpty(),
+                         [this, typed] { replaceSelection(typed); });
+            }
+            continue;
+        }
+        if (next < targets.size()) {
+            retarget(action, targets[next].enabled, targets[next].act);
+            ++next;
+        } else {
+            retarget(action, false, [] {});
+        }
+    }
 }
 
 void ScoreBox::dragEnterEvent(QDragEnterEvent *event)
@@ -1219,19 +1346,28 @@ void ScoreBox::focusInEvent(QFocusEvent *event)
 
 void ScoreBox::focusOutEvent(QFocusEvent *event)
 {
+    // As in the line edit, editing finishes when the focus leaves, but for the box's own menu.
+    const Qt::FocusReason reason = event->reason();
+    const QWidget *popup = QApplication::activePopupWidget();
+    const bool finishes = reason != Qt::PopupFocusReason || !popup || popup->parentWidget() != this;
     if (!m_long) {
         QLineEdit::focusOutEvent(event);
-        return;
+    } else {
+        // Nor its deselecting: the text underneath keeps its selection for undoing the paste.
+        QFocusEvent underneath(
+            event->type(), reason == Qt::PopupFocusReason ? reason : Qt::ActiveWindowFocusReason);
+        QLineEdit::focusOutEvent(&underneath);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            m_selectionTouched = m_selectionTouched || m_long->edit.hasSelection();
+            m_long->edit.deselect();
+        }
+        m_blink.stop();
+        changed();
     }
-    // Nor its deselecting: the text underneath keeps its selection for undoing the paste.
-    const Qt::FocusReason reason = event->reason();
-    QFocusEvent underneath(event->type(),
-                           reason == Qt::PopupFocusReason ? reason : Qt::ActiveWindowFocusReason);
-    QLineEdit::focusOutEvent(&underneath);
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        m_long->edit.deselect();
-    m_blink.stop();
-    changed();
+    // The line edit tells of its own editing; the box, of the long text's, which the line edit
+    // never saw.
+    if (finishes && m_edited && hasAcceptableInput())
+        emit editingFinished();
 }
 
 void ScoreBox::timerEvent(QTimerEvent *event)
@@ -1256,13 +1392,60 @@ void ScoreBox::restartBlinking()
         m_blink.stop();
 }
 
+// After every change of the long text, its cursor, its selection or its preedit. The signals go
+// last: what a slot of the program's does to the box comes after the box is done.
 void ScoreBox::changed()
 {
-    tellEditedText();
+    const bool touched = m_long->textUntold || m_selectionTouched || m_inputMethodTouched
+                         || m_long->edit.cursor() != m_toldCursor;
+    m_inputMethodTouched = false;
     ++m_long->revision;
     restartBlinking();
     update();
     reportCursor();
+    tellModified();
+    // The input method reads the surrounding text and the cursor's place again, as the line
+    // edit tells it after an input method's event and any change.
+    if (touched)
+        updateMicroFocus();
+    tellEditedText();
+    tellCursorAndSelection();
+}
+
+void ScoreBox::telling(const std::function<void()> &emission)
+{
+    const bool was = m_tellingSignal;
+    m_tellingSignal = true;
+    emission();
+    m_tellingSignal = was;
+}
+
+// As the line edit tells them: the selection first, then where the cursor went.
+void ScoreBox::tellCursorAndSelection()
+{
+    if (m_selectionTouched) {
+        m_selectionTouched = false;
+        telling([this] { emit selectionChanged(); });
+    }
+    const int cursor = cursorInText();
+    if (cursor != m_toldCursor) {
+        const int old = m_toldCursor;
+        m_toldCursor = cursor;
+        telling([this, old, cursor] { emit cursorPositionChanged(old, cursor); });
+    }
+}
+
+// isModified() is the line edit's own flag, set for the long text. One set since through the
+// line edit marks the long text as it stands.
+void ScoreBox::tellModified()
+{
+    if (!m_long)
+        return;
+    if (QLineEdit::isModified() != m_modifiedShown)
+        m_long->edit.setModified(QLineEdit::isModified());
+    m_modifiedShown = m_long->edit.isModified();
+    if (QLineEdit::isModified() != m_modifiedShown)
+        QLineEdit::setModified(m_modifiedShown);
 }
 
 QRect ScoreBox::textArea() const

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTextLayout>
 
+class QMenu;
+
 #include "textediting.h"
 
 #include <functional>
@@ -32,7 +34,12 @@ namespace peerwise {
 // interface (ScoreBoxAccessible), in both modes; in long mode the box reports its changes of
 // text, cursor and selection itself, as the line edit reports its own.
 //
-// Alt with a key never types into the box: it is an access key of the window's buttons.
+// Alt with a character never types into the box: it is an access key of the window's buttons.
+// Alt with an editing key edits as in the line edit (Alt+Backspace undoes in Windows' keys).
+//
+// In long mode the box emits the line edit's signals itself as the line edit would
+// (cursorPositionChanged, selectionChanged, returnPressed, editingFinished), keeps isModified()
+// by its own undo history, and tells the input method of every change.
 //
 // The whole text is what text(), the `text` property, textChanged and textEdited give, in both
 // modes. Only QLineEdit::text(), which is not virtual, called through a QLineEdit pointer, gives
@@ -79,6 +86,7 @@ public:
     int positionAtPoint(QPoint point);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -159,6 +167,14 @@ private:
     bool keptOffset(qreal *offset) const;
     void changed();
     void restartBlinking();
+    // The line edit's menu, its actions doing what they do to the long text.
+    void retargetMenu(QMenu *menu);
+    // The line edit's signals and flags for what its own editing would have told.
+    void tellCursorAndSelection();
+    void tellModified();
+    // Runs a signal of the line edit's emitted by the box, which the box's own bookkeeping of
+    // the line edit's signals ignores.
+    void telling(const std::function<void()> &emission);
 
     // What the line edit reports of its own editing, reported by the box for its long text.
     void reportTextChange(int position, const QString &removed, const QString &inserted);
@@ -234,6 +250,25 @@ private:
     bool m_plainSeparatorPending = false;
     // Whether the line edit holds an input method's preedit.
     bool m_plainPreedit = false;
+    // The box emits one of the line edit's signals itself.
+    bool m_tellingSignal = false;
+    // The cursor position cursorPositionChanged last told, in either mode.
+    int m_toldCursor = 0;
+    // The next change the box makes in long mode emits selectionChanged, as the line edit's
+    // would: a selection made, moved or taken away.
+    bool m_selectionTouched = false;
+    // The next change the box makes came from the input method, which is told of it whatever
+    // it changed.
+    bool m_inputMethodTouched = false;
+    // The text was edited since editingFinished was last emitted (the line edit keeps the
+    // same for its own editing, which emits it when the focus leaves).
+    bool m_edited = false;
+    // isModified() as the box last set it for the long text.
+    bool m_modifiedShown = false;
+    // Where a left button went down, and how far the pointer then goes up or down before a drag
+    // selects to the start or the end (0: never), as the line edit takes it from the platform.
+    QPoint m_pressPoint;
+    int m_quickSelection = 0;
 };
 
 } // namespace peerwise

@@ -268,6 +268,8 @@ void TextEditing::changeText(int position, const QString &removed, const QString
 
 void TextEditing::addCommand(Command command, int cursor, int selectionStart, int selectionEnd)
 {
+    if (m_unmodifiedState > m_undoState)
+        m_unmodifiedState = -1; // undone, and now done away with
     m_history.resize(m_undoState);
     if (m_separator && !m_history.empty() && m_history.back().kind != Command::Separator) {
         Command separator;
@@ -286,6 +288,8 @@ void TextEditing::addCommand(Command command, int cursor, int selectionStart, in
                                && command.position + command.text.size() == last->position)
                            || (command.kind == Command::Delete
                                && command.position == last->position));
+    if (joins && m_unmodifiedState == m_undoState)
+        m_unmodifiedState = -1;
     if (!joins) {
         m_history.push_back(std::move(command));
     } else if (command.kind == Command::Remove) {
@@ -464,6 +468,7 @@ TextEditing::History TextEditing::takeHistory()
     History history = std::move(m_history);
     m_history.clear();
     m_undoState = 0;
+    m_unmodifiedState = 0;
     m_separator = false;
     return history;
 }
@@ -476,9 +481,10 @@ void TextEditing::setUndoneHistory(History history)
 
 TextEditing::Kept TextEditing::takeKeptHistory()
 {
-    Kept kept{std::move(m_history), m_undoState, m_separator};
+    Kept kept{std::move(m_history), m_undoState, m_separator, m_unmodifiedState};
     m_history.clear();
     m_undoState = 0;
+    m_unmodifiedState = 0;
     m_separator = false;
     return kept;
 }
@@ -487,6 +493,7 @@ void TextEditing::keepOn(Kept kept, bool separated)
 {
     m_history = std::move(kept.commands);
     m_undoState = std::clamp(kept.undoState, 0, int(m_history.size()));
+    m_unmodifiedState = kept.unmodifiedState;
     m_separator = kept.separator || separated;
 }
 

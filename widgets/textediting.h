@@ -124,6 +124,12 @@ public:
     // Whether the next edit begins a new step.
     bool beginsStep() const { return m_separator; }
 
+    // Whether the text is other than it was when last marked unmodified (as it was given, or
+    // by setModified(false)), by where the undo history stands: as the line edit's isModified.
+    // A mark within a run of typing goes once the run grows, and with the steps it was in.
+    bool isModified() const { return m_undoState != m_unmodifiedState; }
+    void setModified(bool modified) { m_unmodifiedState = modified ? -1 : m_undoState; }
+
     bool isUndoAvailable() const { return m_undoState > 0; }
     bool isRedoAvailable() const { return m_undoState < int(m_history.size()); }
     // The line edit's undo and redo: a whole step, back or forward.
@@ -141,6 +147,7 @@ public:
         History commands;
         int undoState = 0;
         bool separator = false;
+        int unmodifiedState = 0;
     };
     Kept takeKeptHistory();
     // Goes on with a history kept from this text; `separated`: the next edit begins a new step
@@ -166,6 +173,8 @@ private:
     // The commands before m_undoState are done, the rest undone.
     History m_history;
     int m_undoState = 0;
+    // m_undoState where the text is unmodified; -1 for nowhere.
+    int m_unmodifiedState = 0;
     // The next command starts a new step (the cursor moved, a paste began or ended).
     bool m_separator = false;
     // isRightToLeft() of the text as it is: 1 or 0, or -1 for not known yet.
