@@ -2,6 +2,7 @@
 
 #include "scoreboxaccessible.h"
 #include "textediting.h"
+#include "textview.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -67,13 +68,6 @@ bool windowsKeys()
 // were not tried).
 constexpr bool WordDeletesExtendSelection = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
 
-// Characters laid out on either side of the cursor: far more than the box can ever show.
-constexpr int Reach = 1024;
-// The line edit's own margins around its text, in pixels.
-constexpr int HorizontalMargin = 2;
-// The most characters shown as blanks in the laid-out stretch that are measured as they are
-// for the text's height (see visibleLayout).
-constexpr int MeasuredControlCharacters = 64;
 // Around a position, the text an input method is told about.
 constexpr int SurroundingReach = 256;
 // The most of a change's text one accessibility event carries. An event goes to every screen
@@ -109,55 +103,18 @@ QString translated(const char *text)
 // A long text's editing, and how it is shown.
 struct ScoreBox::LongEditing
 {
-    LongEditing(const QString &text, int cursor, int anchor) : edit(text, cursor, anchor) {}
+    LongEditing(const QString &text, int cursor, int anchor)
+        : edit(text, cursor, anchor), view(edit)
+    {
+    }
 
     TextEditing edit;
     // The text changed since textEdited and textChanged last told it.
     bool textUntold = false;
-    QString preedit;
-    int preeditCursor = 0;
     // How this history began over the line edit's own.
     Beginning began;
-    // Bumped by every change of the text, the cursor, the selection or the preedit.
-    quint64 revision = 0;
-    // Horizontal scrolling, as the line edit scrolls: the text stays where it is on the screen
-    // unless the cursor would leave the text area. Where it is: a text position and its x
-    // within the text area (-1: none known, as when the text was set). Laid-out stretches
-    // start at different places, so the place is kept by a position, not by an offset.
-    int scrollPosition = -1;
-    qreal scrollX = 0;
-    // scrollPosition when the place kept is the whole text's left edge, at scrollX.
-    static constexpr int LeftEdge = -2;
-    // The kept place is after the text being changed, so its position moves with the change.
-    bool keptAfterChange = false;
-    // The offset of the laid-out stretch's start from the text area's left edge, when last
-    // placed.
-    qreal offset = 0;
-
-    mutable QTextLayout layout;
-    mutable quint64 layoutRevision = ~quint64(0);
-    // The revision the text was last placed for (see scrollToCursor).
-    quint64 scrolledRevision = ~quint64(0);
-    mutable int layoutStart = 0;
-    mutable int layoutEnd = 0;
-    // The height of the laid-out stretch's ink, the preedit's with it, in whole pixels.
-    mutable int inkHeight = 0;
-
-    // A text position as an index into the laid-out stretch (the preedit sits at the cursor).
-    int layoutIndex(int position) const
-    {
-        const int index = std::clamp(position, layoutStart, layoutEnd) - layoutStart;
-        return position > edit.cursor() ? index + int(preedit.size()) : index;
-    }
-    int textPosition(int index) const
-    {
-        const int cursorIndex = edit.cursor() - layoutStart;
-        if (index <= cursorIndex)
-            return layoutStart + index;
-        if (index <= cursorIndex + preedit.size())
-            return edit.cursor();
-        return layoutStart + index - int(preedit.size());
-    }
+    // How it is shown.
+    TextView view;
 };
 
 ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
@@ -294,10 +251,7 @@ void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
     m_long->began.plainAnchor = plainAnchor();
     m_long->edit.setModified(QLineEdit::isModified());
     m_modifiedShown = QLineEdit::isModified();
-    if (plainCursor <= text.size()) {
-        m_long->scrollPosition = plainCursor;
-        m_long->scrollX = drawnCursor;
-    }
+    m_long->view.startFrom(plainCursor, drawnCursor);
 }
 
 void ScoreBox::endLongEditing()
@@ -319,8 +273,8 @@ void ScoreBox::handOverShortText()
         return;
     LongEditing &l = *m_long;
     const bool overPlainSteps = l.began.beganInPlain && l.began.plainStepsBelow;
-    if (!l.preedit.isEmpty() || m_selecting || m_dropMarker || l.edit.size() > m_longTextLimit
-        || !fitsWhole())
+    if (!l.view.preedit().isEmpty() || m_selecting || m_dropMarker
+        || l.edit.size() > m_longTextLimit || !view().fitsWhole())
         return;
     const QString text = l.edit.text();
     const int cursor = l.edit.cursor();
@@ -370,8 +324,8 @@ void ScoreBox::resumeLongEditing()
     // Placed where the line edit drew it, as a paint places it: a text that fits whole is
     // aligned as it reads, which the box works out exactly, where the line edit's cursor is
     // only known to a pixel.
-    if (fitsWhole())
-        scrollToCursor(true);
+    if (view().fitsWhole())
+        view().place();
     if (kept.lineEditStep) {
         // The line edit holds its own text under the long one again, as undoing the long
         // text's history back to it finds it.
@@ -417,14 +371,6 @@ void ScoreBox::setCursorAndAnchorInPlain(int cursor, int anchor)
         setCursorPosition(cursor);
     else
         setSelection(anchor, cursor - anchor);
-}
-
-bool ScoreBox::fitsWhole() const
-{
-    const LongEditing &l = *m_long;
-    const QTextLayout &layout = visibleLayout();
-    return l.layoutStart == 0 && l.layoutEnd == l.edit.size()
-           && qRound(layout.lineAt(0).naturalTextWidth()) + 1 <= textArea().width();
 }
 
 void ScoreBox::paste(QClipboard::Mode mode)
@@ -474,18 +420,14 @@ void ScoreBox::replace(int from, int to, const QString &inserted, TextEditing::R
 // where it is on the screen.
 void ScoreBox::textAboutToChange(int position, int end)
 {
-    keepPlaceOf(position, end);
+    view().textAboutToChange(position, end);
 }
 
 // And after it: assistive technology is told.
 void ScoreBox::textReplaced(int position, const QString &removed, const QString &inserted)
 {
     LongEditing &l = *m_long;
-    // A place kept after the change is as far from the text's end as it was.
-    if (l.keptAfterChange && l.scrollPosition >= 0)
-        l.scrollPosition += int(inserted.size()) - int(removed.size());
-    l.keptAfterChange = false;
-    ++l.revision;
+    l.view.textReplaced(int(removed.size()), int(inserted.size()));
     l.textUntold = true;
     reportTextChange(position, removed, inserted);
 }
@@ -942,15 +884,16 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
             replaceSelection(event->commitString());
         }
     }
-    l.preedit = event->preeditString();
-    l.preeditCursor = int(l.preedit.size());
+    const QString preedit = event->preeditString();
+    int preeditCursor = int(preedit.size());
     m_inputMethodTouched = true;
     for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
         if (attribute.type == QInputMethodEvent::Cursor)
-            l.preeditCursor = std::clamp(attribute.start, 0, int(l.preedit.size()));
+            preeditCursor = attribute.start;
         else if (attribute.type == QInputMethodEvent::Selection)
             selectRange(attribute.start, attribute.start + attribute.length);
     }
+    l.view.setPreedit(preedit, preeditCursor);
     changed();
     event->accept();
     handOverShortText();
@@ -963,11 +906,15 @@ QVariant ScoreBox::inputMethodQuery(Qt::InputMethodQuery query) const
     const LongEditing &l = *m_long;
     const auto [from, to] = wholeCharacters(l.edit.text(), l.edit.cursor() - SurroundingReach,
                                             l.edit.cursor() + SurroundingReach);
+    // The line edit's answer is as wide as its own, whatever its text.
+    const auto plainCursorWidth = [this] {
+        return QLineEdit::inputMethodQuery(Qt::ImCursorRectangle).toRect().width();
+    };
     switch (query) {
     case Qt::ImCursorRectangle:
-        return longCursorRect(l.edit.cursor());
+        return view().cursorRect(l.edit.cursor(), plainCursorWidth());
     case Qt::ImAnchorRectangle:
-        return longCursorRect(l.edit.anchor());
+        return view().cursorRect(l.edit.anchor(), plainCursorWidth());
     case Qt::ImSurroundingText:
         return l.edit.text().mid(from, to - from);
     case Qt::ImCursorPosition:
@@ -1026,7 +973,7 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
     if (thirdClick) {
         selectAllText();
     } else {
-        moveTo(positionAt(event->position().toPoint().x()),
+        moveTo(view().positionAt(event->position().toPoint().x()),
                event->modifiers().testFlag(Qt::ShiftModifier));
     }
     m_selecting = event->button() == Qt::LeftButton;
@@ -1050,7 +997,7 @@ void ScoreBox::mouseMoveEvent(QMouseEvent *event)
         else if (m_quickSelection > 0 && at.y() + m_quickSelection < m_pressPoint.y())
             moveTo(mirrored ? end : 0, true);
         else
-            moveTo(positionAt(at.x()), true);
+            moveTo(view().positionAt(at.x()), true);
     }
     event->accept();
 }
@@ -1100,7 +1047,8 @@ void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     if (event->button() == Qt::LeftButton) {
-        const auto [start, end] = m_long->edit.wordAt(positionAt(event->position().toPoint().x()));
+        const auto [start,
+                    end] = m_long->edit.wordAt(view().positionAt(event->position().toPoint().x()));
         moveTo(start, false);
         moveTo(end, true);
         if (QGuiApplication::clipboard()->supportsSelection())
@@ -1273,7 +1221,7 @@ void ScoreBox::dragMoveEvent(QDragMoveEvent *event)
     }
     if (!isReadOnly() && event->mimeData()->hasText()) {
         event->acceptProposedAction();
-        moveTo(positionAt(event->position().toPoint().x()), false);
+        moveTo(view().positionAt(event->position().toPoint().x()), false);
         // The cursor shows where the text would land, focus or not, as the line edit's does.
         m_dropMarker = true;
     }
@@ -1318,7 +1266,7 @@ void ScoreBox::dropEvent(QDropEvent *event)
         m_long->began.joinsPlainTyping = typingEnd == at;
         replaceSelection(dropped);
     } else {
-        moveTo(positionAt(event->position().toPoint().x()), false);
+        moveTo(view().positionAt(event->position().toPoint().x()), false);
         replaceSelection(dropped);
     }
     event->acceptProposedAction();
@@ -1399,7 +1347,7 @@ void ScoreBox::changed()
     const bool touched = m_long->textUntold || m_selectionTouched || m_inputMethodTouched
                          || m_long->edit.cursor() != m_toldCursor;
     m_inputMethodTouched = false;
-    ++m_long->revision;
+    m_long->view.changed();
     restartBlinking();
     update();
     reportCursor();
@@ -1454,221 +1402,13 @@ QRect ScoreBox::textArea() const
     initStyleOption(&panel);
     QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     area = area.marginsRemoved(textMargins());
-    return area.adjusted(HorizontalMargin, 0, -HorizontalMargin, 0);
+    return area.adjusted(TextView::Margin, 0, -TextView::Margin, 0);
 }
 
-const QTextLayout &ScoreBox::visibleLayout() const
+TextView &ScoreBox::view() const
 {
-    LongEditing &l = *m_long;
-    if (l.layoutRevision == l.revision)
-        return l.layout;
-    const auto [from, to] = wholeCharacters(l.edit.text(), l.edit.cursor() - Reach,
-                                            l.edit.cursor() + Reach);
-    l.layoutStart = from;
-    l.layoutEnd = to;
-    QString shown = l.edit.text().mid(from, to - from);
-    shown.insert(l.edit.cursor() - from, l.preedit);
-    blankAsShown(shown);
-    // Kept shaped between paints, as the line edit keeps its own: drawing makes a soft hyphen
-    // at the end visible, and the cursor then goes after it.
-    l.layout.setCacheEnabled(true);
-    l.layout.setText(shown);
-    l.layout.setFont(font());
-    // In the whole text's direction, which the stretch's own first letters may not have.
-    QTextOption option;
-    option.setTextDirection(l.edit.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    l.layout.setTextOption(option);
-    // The preedit is part of the layout's formats, as in the line edit; the selection is only
-    // drawn over the text (a format would shape the selected text apart from the rest).
-    QList<QTextLayout::FormatRange> formats;
-    if (!l.preedit.isEmpty()) {
-        QTextLayout::FormatRange preedit;
-        preedit.start = l.edit.cursor() - from;
-        preedit.length = int(l.preedit.size());
-        preedit.format.setFontUnderline(true);
-        formats << preedit;
-    }
-    l.layout.setFormats(formats);
-    l.layout.beginLayout();
-    l.layout.createLine();
-    l.layout.endLayout();
-    // Measured as the line edit measures its text to centre it: the text as it is, then the
-    // preedit, shaped apart from the layout. For each control character the toolkit looks
-    // through every fallback font in vain (some 15 microseconds each with the Noto fonts,
-    // tens of milliseconds for a stretch of random bytes), so past a few the text is measured
-    // blanked instead: the same height but where blanks join runs of text the control
-    // characters kept apart, whose ink then reaches a pixel further (Arabic, emoji).
-    QString measured = l.edit.text().mid(from, to - from);
-    if (std::count_if(measured.cbegin(), measured.cend(),
-                      [](QChar c) { return isShownAsBlank(c.unicode()); })
-        > MeasuredControlCharacters)
-        blankAsShown(measured);
-    l.inkHeight = fontMetrics().boundingRect(measured + l.preedit).height();
-    l.layoutRevision = l.revision;
-    return l.layout;
-}
-
-// The line edit centres its line in whole pixels by the font's height, or by the text's ink
-// where that is taller, then moves it by how much the line's own ascent, rounded, passes the
-// font's: a fallback font (Hebrew in DejaVu under Noto Sans, CJK) shifts the baseline. Both
-// are the laid-out stretch's here, the line edit's are its whole text's: a taller character
-// far out of sight moves the line edit's baseline, not the box's.
-int ScoreBox::lineTop() const
-{
-    const QTextLayout &layout = visibleLayout();
-    const QFontMetrics metrics = fontMetrics();
-    const QRect area = textArea();
-    const int height = std::max(m_long->inkHeight, metrics.height());
-    return area.top() + (area.height() - height + 1) / 2
-           - (qRound(layout.lineAt(0).ascent()) - metrics.ascent());
-}
-
-qreal ScoreBox::cursorX() const
-{
-    const QTextLayout &layout = visibleLayout();
-    return layout.lineAt(0).cursorToX(m_long->layoutIndex(m_long->edit.cursor())
-                                      + m_long->preeditCursor);
-}
-
-// Before [from, to) of the text changes: the line edit keeps the text's left end where it is
-// on the screen, and so the text before the change stays in place when it reads left to right,
-// the text after it when it reads right to left.
-void ScoreBox::keepPlaceOf(int from, int to)
-{
-    LongEditing &l = *m_long;
-    l.keptAfterChange = false;
-    qreal offset = 0;
-    if (!keptOffset(&offset))
-        return;
-    // Where the stretch laid out holds that edge, it is kept itself, whatever the change does
-    // to the text's direction.
-    if (l.edit.isRightToLeft() ? l.layoutEnd == l.edit.size() : l.layoutStart == 0) {
-        l.scrollPosition = LongEditing::LeftEdge;
-        l.scrollX = offset;
-        return;
-    }
-    int kept = to;
-    if (l.edit.isRightToLeft()) {
-        l.keptAfterChange = true;
-        if (l.scrollPosition >= to)
-            return;
-    } else {
-        // What the change inserts may join the character before it into one cluster (a joiner,
-        // an accent), which moves the places within that character: the text before it stays.
-        kept = from > 0 ? l.edit.previousGrapheme(from) : from;
-        if (l.scrollPosition <= kept)
-            return;
-    }
-    if (kept < l.layoutStart || kept > l.layoutEnd) {
-        l.scrollPosition = -1;
-        return;
-    }
-    l.scrollX = visibleLayout().lineAt(0).cursorToX(l.layoutIndex(kept)) + offset;
-    l.scrollPosition = kept;
-}
-
-// Where the laid-out stretch's left end is, by the place kept since the last paint (see
-// keepPlaceOf), if that place is in the stretch.
-bool ScoreBox::keptOffset(qreal *offset) const
-{
-    const LongEditing &l = *m_long;
-    const QTextLayout &layout = visibleLayout();
-    if (l.scrollPosition == LongEditing::LeftEdge) {
-        if (l.edit.isRightToLeft() ? l.layoutEnd != l.edit.size() : l.layoutStart != 0)
-            return false;
-        *offset = l.scrollX;
-        return true;
-    }
-    if (l.scrollPosition < l.layoutStart || l.scrollPosition > l.layoutEnd)
-        return false;
-    *offset = l.scrollX - layout.lineAt(0).cursorToX(l.layoutIndex(l.scrollPosition));
-    return true;
-}
-
-QRect ScoreBox::longCursorRect(int position) const
-{
-    // Where the text is drawn now, even if it has not been painted since it changed.
-    scrollToCursor();
-    const LongEditing &l = *m_long;
-    const QTextLine line = visibleLayout().lineAt(0);
-    const int index = l.layoutIndex(position) + (position == l.edit.cursor() ? l.preeditCursor : 0);
-    const int x = qRound(textArea().left() + l.offset + line.cursorToX(index));
-    // The line edit's answer is a few pixels either side of the cursor, from the line's top and
-    // as tall as the line; its width is the line edit's own, whatever its text.
-    const QRect own = QLineEdit::inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    return QRect(x - 5, lineTop(), own.width(), int(line.height() + 1));
-}
-
-void ScoreBox::scrollToCursor(bool painting) const
-{
-    LongEditing &l = *m_long;
-    // Placed by every paint, as the line edit places its text; between paints, where the next
-    // paint will place it, once after each change.
-    if (!painting && l.scrolledRevision == l.revision)
-        return;
-    l.scrolledRevision = l.revision;
-    const QTextLine line = visibleLayout().lineAt(0);
-    const qreal width = textArea().width();
-    const bool atStart = l.layoutStart == 0;
-    const bool atEnd = l.layoutEnd == l.edit.size();
-    // The line edit scrolls by x in its whole text's layout. Whether the stretch's left edge
-    // is the whole text's (its start, or its end when it reads right to left), and its right
-    // edge.
-    const bool rightToLeft = l.edit.isRightToLeft();
-    const bool leftEdge = rightToLeft ? atEnd : atStart;
-    const bool rightEdge = rightToLeft ? atStart : atEnd;
-    // From the text's left edge the line edit's positions are whole pixels.
-    const auto whole = [leftEdge](qreal x) { return leftEdge ? std::round(x) : x; };
-    const qreal cursor = whole(cursorX());
-    qreal offset = 0;
-    if (!keptOffset(&offset)) {
-        if (l.scrollPosition >= 0 && (l.edit.cursor() < l.scrollPosition) != rightToLeft)
-            offset = -cursor; // out of sight to the left: at that edge
-        else
-            offset = width - 1 - cursor; // to the right, or a new text: at that edge
-    }
-    // The text's width and the cursor after it; the font's bearings play no part.
-    const qreal used = std::round(line.naturalTextWidth()) + 1;
-    if (atStart && atEnd && used <= width)
-        offset = rightToLeft ? width - 1 - used : 0; // it fits: aligned as it reads
-    else if (cursor + offset >= width)
-        offset = width - 1 - cursor; // the cursor went out to the right
-    else if (cursor + offset < 0 && (!rightEdge || -offset < used))
-        offset = -cursor; // or to the left
-    else if (rightEdge && used + offset < width)
-        offset = width - 1 - used; // room after the right edge: the text's edge there
-    else if (leftEdge)
-        offset = std::min(offset, 0.0);
-    if (leftEdge)
-        offset = std::round(offset);
-    l.offset = offset;
-    // The next paint places the text again from where this one drew it, as the line edit's
-    // does (which is not always where the last placing put it).
-    if (painting && leftEdge) {
-        // The whole text's left edge: the line edit keeps its own place by it.
-        l.scrollPosition = LongEditing::LeftEdge;
-        l.scrollX = offset;
-    } else if (painting) {
-        l.scrollPosition = l.edit.cursor();
-        l.scrollX = line.cursorToX(l.layoutIndex(l.edit.cursor()) + l.preeditCursor) + offset;
-    }
-}
-
-int ScoreBox::positionAt(int x)
-{
-    // Where the text was last drawn, as the line edit maps a click: a change since keeps the
-    // text before it in place, and the next paint may scroll. A text never drawn yet is taken
-    // where it will be drawn.
-    const LongEditing &l = *m_long;
-    const QTextLine line = visibleLayout().lineAt(0);
-    qreal offset = 0;
-    if (!keptOffset(&offset)) {
-        scrollToCursor();
-        offset = l.offset;
-    }
-    const int index = line.xToCursor(x - textArea().left() - offset);
-    return l.textPosition(index);
+    m_long->view.setFrame(textArea(), font(), this);
+    return m_long->view;
 }
 
 void ScoreBox::paintEvent(QPaintEvent *event)
@@ -1681,35 +1421,9 @@ void ScoreBox::paintEvent(QPaintEvent *event)
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    const QRect area = textArea();
-    // The line edit clips its text to its contents, margins included: a glyph cut by the edge
-    // shows up to it.
-    const QRect contents = area.adjusted(-HorizontalMargin, 0, HorizontalMargin, 0);
-    painter.setClipRect(contents);
-
-    const QTextLayout &layout = visibleLayout();
-    scrollToCursor(true);
-    const QPointF origin(area.left() + m_long->offset, lineTop());
-    painter.setPen(palette().text().color());
-    QList<QTextLayout::FormatRange> selections;
-    if (m_long->edit.hasSelection()) {
-        QTextLayout::FormatRange selection;
-        selection.start = m_long->layoutIndex(m_long->edit.selectionStart());
-        selection.length = m_long->layoutIndex(m_long->edit.selectionEnd()) - selection.start;
-        selection.format.setBackground(palette().brush(QPalette::Highlight));
-        selection.format.setForeground(palette().brush(QPalette::HighlightedText));
-        selections << selection;
-    }
-    // Given the clip too, as the line edit gives it: the selection's region and the rest of
-    // the text are then cut at its edges, and a glyph reaching across the edge of a selection
-    // scrolled out of sight is drawn to the same pixel.
-    layout.draw(&painter, origin, selections, contents);
-    if (((hasFocus() && m_blinkOn) || m_dropMarker) && !isReadOnly()) {
-        const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
-        layout.drawCursor(&painter, origin,
-                          m_long->layoutIndex(m_long->edit.cursor()) + m_long->preeditCursor,
-                          width);
-    }
+    const bool cursorShown = ((hasFocus() && m_blinkOn) || m_dropMarker) && !isReadOnly();
+    view().draw(&painter, palette(), cursorShown,
+                style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
 }
 
 int ScoreBox::cursorInText() const
@@ -1759,25 +1473,12 @@ void ScoreBox::replaceRange(int from, int to, const QString &inserted)
 
 QRect ScoreBox::characterRect(int position)
 {
+    if (m_long)
+        return view().characterRect(position);
     const QRect area = textArea();
     const QFontMetricsF metrics(font());
     const int top = area.top() + qRound((area.height() - metrics.height() + 1) / 2);
     const int height = qCeil(metrics.height());
-    if (m_long) {
-        // Where it is painted; only the stretch around the cursor is laid out, the rest is far
-        // out of sight.
-        scrollToCursor();
-        const LongEditing &l = *m_long;
-        if (position < l.layoutStart || position >= l.layoutEnd)
-            return QRect();
-        const QTextLayout &layout = visibleLayout();
-        const QTextLine line = layout.lineAt(0);
-        const int index = l.layoutIndex(position);
-        const qreal x = line.cursorToX(index);
-        const qreal next = line.cursorToX(layout.nextCursorPosition(index));
-        const qreal left = area.left() + l.offset + std::min(x, next);
-        return QRect(qRound(left), top, qMax(1, qRound(std::abs(next - x))), height);
-    }
     // The line edit scrolls its text out of reach: placed by where it draws the cursor.
     QString shown = QLineEdit::text();
     if (position < 0 || position >= shown.size())
@@ -1800,7 +1501,7 @@ QRect ScoreBox::characterRect(int position)
 
 int ScoreBox::positionAtPoint(QPoint point)
 {
-    return m_long ? positionAt(point.x()) : cursorPositionAt(point);
+    return m_long ? view().positionAt(point.x()) : cursorPositionAt(point);
 }
 
 void ScoreBox::reportTextChange(int position, const QString &removed, const QString &inserted)

@@ -9,6 +9,7 @@
 class QMenu;
 
 #include "textediting.h"
+#include "textview.h"
 
 #include <functional>
 #include <memory>
@@ -124,7 +125,6 @@ private:
     // to the line edit and keeps its history; resumes with it for the next event.
     void handOverShortText();
     void resumeLongEditing();
-    bool fitsWhole() const;
     void quietly(const std::function<void()> &change);
     void undoInLineEdit();
     void setCursorAndAnchorInPlain(int cursor, int anchor);
@@ -152,19 +152,10 @@ private:
     void cut();
     void deleteSelection();
     bool handleLongKey(QKeyEvent *event);
+    // The text area: the line edit's contents less its margins.
     QRect textArea() const;
-    // The visible stretch around the cursor, laid out; kept until the text or cursor moves.
-    const QTextLayout &visibleLayout() const;
-    int positionAt(int x);
-    qreal cursorX() const;
-    // The top of the line as drawn, in widget coordinates.
-    int lineTop() const;
-    // Where the text is drawn from, as the line edit scrolls; kept in the long text's state.
-    void scrollToCursor(bool painting = false) const;
-    // The rectangle the line edit gives an input method for its cursor at that position.
-    QRect longCursorRect(int position) const;
-    void keepPlaceOf(int from, int to);
-    bool keptOffset(qreal *offset) const;
+    // How the long text is shown, in the box as it is now.
+    TextView &view() const;
     void changed();
     void restartBlinking();
     // The line edit's menu, its actions doing what they do to the long text.
