@@ -93,6 +93,20 @@ std::vector<std::pair<qsizetype, qsizetype>> reportedPieces(const QString &text)
     return pieces;
 }
 
+// What the line edit shows as blanks differs between versions of the toolkit: asked of one, the
+// first time a long text is edited or a character's place is asked for. (Laying out the
+// candidates looks through the fallback fonts for each: not at start-up.)
+void learnBlanksOnce()
+{
+    static const bool learnt = [] {
+        QLineEdit probe;
+        probe.setText(blankCandidates());
+        learnShownBlanks(probe.displayText());
+        return true;
+    }();
+    Q_UNUSED(learnt);
+}
+
 QString translated(const char *text)
 {
     return QCoreApplication::translate("QLineEdit", text);
@@ -125,14 +139,6 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
         return true;
     }();
     Q_UNUSED(accessible);
-    // What the line edit shows as blanks differs between versions of the toolkit: asked of one.
-    static const bool blanksLearnt = [] {
-        QLineEdit probe;
-        probe.setText(blankCandidates());
-        learnShownBlanks(probe.displayText());
-        return true;
-    }();
-    Q_UNUSED(blanksLearnt);
     // A change the line edit makes itself leaves nothing to redo into a long text.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (m_tellingText)
@@ -233,6 +239,7 @@ bool ScoreBox::wouldBeLong(qsizetype inserted) const
 
 void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
 {
+    learnBlanksOnce();
     m_redoIntoLong.clear();
     // What the long text's editing did is a step of its own: typing after it has been undone
     // back into the line edit begins a new one.
@@ -1480,6 +1487,7 @@ QRect ScoreBox::characterRect(int position)
     const int top = area.top() + qRound((area.height() - metrics.height() + 1) / 2);
     const int height = qCeil(metrics.height());
     // The line edit scrolls its text out of reach: placed by where it draws the cursor.
+    learnBlanksOnce();
     QString shown = QLineEdit::text();
     if (position < 0 || position >= shown.size())
         return QRect();
