@@ -1,5 +1,6 @@
 #include "scorebox.h"
 
+#include "linecontrol.h"
 #include "scoreboxaccessible.h"
 #include "textediting.h"
 #include "textview.h"
@@ -33,43 +34,6 @@ namespace peerwise {
 
 namespace {
 
-// Whether a key's text goes into the box, by the line edit's rule: a format character (a
-// joiner, a direction mark, the soft hyphen) whatever is held; otherwise nothing while Ctrl or
-// Ctrl+Shift is held (AltGr, which is Ctrl+Alt, still types), then a printable character, a
-// private-use one, or one beyond 16 bits (a surrogate pair: most emoji).
-bool typesText(const QKeyEvent *event)
-{
-    const QString typed = event->text();
-    if (typed.isEmpty())
-        return false;
-    const QChar first = typed.at(0);
-    if (first.category() == QChar::Other_Format)
-        return true;
-    const Qt::KeyboardModifiers held = event->modifiers();
-    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
-        return false;
-    return first.isPrint() || first.category() == QChar::Other_PrivateUse
-           || (first.isHighSurrogate() && typed.size() > 1 && typed.at(1).isLowSurrogate());
-}
-
-// Whether the keys work as under Windows (so on the toolkit's offscreen platform too): Left or
-// Right with a selection then moves on from the cursor, where elsewhere it goes to the
-// selection's end, and Ctrl+Shift+Insert pastes the clipboard, not the X selection. The line
-// edit asks the platform's theme; a program learns it from the theme's key bindings, where
-// only Windows' keys have no key that deletes to the end of the line.
-bool windowsKeys()
-{
-    return QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty();
-}
-
-// Whether a word delete with a selection first moves the cursor to the word's boundary,
-// keeping the selection's anchor, and so deletes the selection with the rest of the word. The
-// line edit of Qt 6.4 does; that of Qt 6.8 deletes just the selection (the releases between
-// were not tried).
-constexpr bool WordDeletesExtendSelection = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
-
-// Around a position, the text an input method is told about.
-constexpr int SurroundingReach = 256;
 // The most of a change's text one accessibility event carries. An event goes to every screen
 // reader listening as one D-Bus message, which may hold at most 128 MiB: a change of more is
 // reported as consecutive changes of at most this many characters (3 MiB in UTF-8 at most),
@@ -117,12 +81,14 @@ QString translated(const char *text)
 // A long text's editing, and how it is shown.
 struct ScoreBox::LongEditing
 {
-    LongEditing(const QString &text, int cursor, int anchor)
-        : edit(text, cursor, anchor), view(edit)
+    LongEditing(const QString &text, int cursor, int anchor, LineControl::Client *client)
+        : control(text, cursor, anchor, client), edit(control.edit()), view(control)
     {
     }
 
-    TextEditing edit;
+    LineControl control;
+    // The control's text, cursor, selection and history.
+    TextEditing &edit;
     // The text changed since textEdited and textChanged last told it.
     bool textUntold = false;
     // How this history began over the line edit's own.
@@ -250,7 +216,8 @@ void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
     // the long text goes on from where the line edit placed its text.
     const int drawnCursor = cursorRect().x() + 5 - textArea().left();
     const int plainCursor = cursorPosition();
-    m_long = std::make_unique<LongEditing>(text, cursor, anchor);
+    m_long = std::make_unique<LongEditing>(text, cursor, anchor,
+                                           static_cast<LineControl::Client *>(this));
     m_long->edit.setObserver(this);
     m_long->began.beganInPlain = true;
     m_long->began.plainStepsBelow = isUndoAvailable();
@@ -280,7 +247,7 @@ void ScoreBox::handOverShortText()
         return;
     LongEditing &l = *m_long;
     const bool overPlainSteps = l.began.beganInPlain && l.began.plainStepsBelow;
-    if (!l.view.preedit().isEmpty() || m_selecting || m_dropMarker
+    if (!l.control.preedit().isEmpty() || m_selecting || m_dropMarker
         || l.edit.size() > m_longTextLimit || !view().fitsWhole())
         return;
     const QString text = l.edit.text();
@@ -386,12 +353,7 @@ void ScoreBox::paste(QClipboard::Mode mode)
         return;
     const QString clip = QGuiApplication::clipboard()->text(mode);
     if (m_long) {
-        // A step of its own, as the line edit makes a paste.
-        if (!clip.isEmpty() || m_long->edit.hasSelection()) {
-            m_long->edit.beginStep();
-            replaceSelection(clip);
-            m_long->edit.beginStep();
-        }
+        m_long->control.paste(mode);
         return;
     }
     if (!wouldBeLong(clip.size())) {
@@ -406,21 +368,8 @@ void ScoreBox::paste(QClipboard::Mode mode)
     const bool separated = isUndoAvailable();
     beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
     m_long->began.separatedFromPlain = separated;
-    replaceSelection(clip);
+    m_long->control.replaceSelection(clip);
     m_long->edit.beginStep();
-}
-
-void ScoreBox::replaceSelection(const QString &inserted)
-{
-    replace(m_long->edit.selectionStart(), m_long->edit.selectionEnd(), inserted);
-}
-
-void ScoreBox::replace(int from, int to, const QString &inserted, TextEditing::Removal removal)
-{
-    // The line edit takes its selection away first, whatever replaces it.
-    m_selectionTouched = m_selectionTouched || m_long->edit.hasSelection();
-    m_long->edit.replace(from, to, inserted, removal);
-    changed();
 }
 
 // Before a change of the long text, by an edit, an undo or a redo: the text before it stays
@@ -460,52 +409,24 @@ void ScoreBox::tellText(const QString &text)
     m_tellingText = false;
 }
 
-void ScoreBox::moveTo(int position, bool select)
-{
-    // A move that selects tells of its selection, even an unchanged one; one that does not,
-    // of the selection it takes away.
-    m_selectionTouched = m_selectionTouched || select || m_long->edit.hasSelection();
-    m_long->edit.moveTo(position, select);
-    changed();
-}
-
-void ScoreBox::selectAllText()
-{
-    m_selectionTouched = true;
-    m_long->edit.selectAll();
-    changed();
-}
-
-void ScoreBox::selectRange(int anchor, int cursor)
-{
-    const TextEditing &edit = m_long->edit;
-    const int size = edit.size();
-    const int newAnchor = std::clamp(anchor, 0, size);
-    const int newCursor = std::clamp(cursor, 0, size);
-    if ((edit.hasSelection() || newAnchor != newCursor)
-        && (newAnchor != edit.anchor() || newCursor != edit.cursor()))
-        m_selectionTouched = true;
-    m_long->edit.select(anchor, cursor);
-    changed();
-}
-
 // The line edit's undo and redo, a step at a time.
 void ScoreBox::undo()
 {
     LongEditing &l = *m_long;
     if (!l.edit.isUndoAvailable())
         return;
-    m_selectionTouched = m_selectionTouched || l.edit.hasSelection();
-    l.edit.undo();
+    l.control.undo();
     tellEditedText();
     if (!m_long)
         return;
+    bool selectionTouched = false;
     if (!l.edit.isUndoAvailable() && l.began.beganInPlain) {
         // Back to the line edit, which still holds the text, selection and history it had.
         const bool joins = l.began.joinsPlainTyping;
         const bool separated = l.began.separatedFromPlain;
         const bool stepBegun = l.edit.beginsStep();
         const bool modified = l.edit.isModified();
+        selectionTouched = l.control.takeSelectionTouched();
         TextEditing::History redo = l.edit.takeHistory();
         endLongEditing();
         // The line edit is as unmodified as it was, where its text was.
@@ -531,7 +452,7 @@ void ScoreBox::undo()
     if (m_long)
         changed();
     else
-        tellCursorAndSelection();
+        tellCursorAndSelection(selectionTouched);
 }
 
 void ScoreBox::redo()
@@ -553,8 +474,7 @@ void ScoreBox::redo()
     }
     if (!m_long->edit.isRedoAvailable())
         return;
-    m_selectionTouched = m_selectionTouched || m_long->edit.hasSelection();
-    m_long->edit.redo();
+    m_long->control.redo();
     reportCursor();
     changed();
 }
@@ -590,156 +510,6 @@ void ScoreBox::restoreCursorBeforeLong()
     }
 }
 
-void ScoreBox::copyTo(QClipboard::Mode mode) const
-{
-    if (m_long->edit.hasSelection())
-        QGuiApplication::clipboard()->setText(m_long->edit.selectedText(), mode);
-}
-
-void ScoreBox::cut()
-{
-    if (isReadOnly() || !m_long->edit.hasSelection())
-        return;
-    copyTo(QClipboard::Clipboard);
-    deleteSelection();
-}
-
-void ScoreBox::deleteSelection()
-{
-    if (m_long->edit.hasSelection())
-        replaceSelection(QString());
-}
-
-bool ScoreBox::handleLongKey(QKeyEvent *event)
-{
-    const TextEditing &edit = m_long->edit;
-    const bool editable = !isReadOnly();
-    // The arrows go by the text's direction, as the line edit's do, whatever the box's own.
-    const int forward = edit.isRightToLeft() ? -1 : 1;
-    const auto step = [&edit](int position, int direction) {
-        return direction > 0 ? edit.nextGrapheme(position) : edit.previousGrapheme(position);
-    };
-    const auto word = [&edit](int position, int direction) {
-        return direction > 0 ? edit.nextWord(position) : edit.previousWord(position);
-    };
-    const int end = int(edit.size());
-
-    if (event->matches(QKeySequence::Undo)) {
-        if (editable)
-            undo();
-    } else if (event->matches(QKeySequence::Redo)) {
-        if (editable)
-            redo();
-    } else if (event->matches(QKeySequence::SelectAll)) {
-        selectAllText();
-    } else if (event->matches(QKeySequence::Copy)) {
-        copyTo(QClipboard::Clipboard);
-    } else if (event->matches(QKeySequence::Paste)) {
-        const bool selection = event->key() == Qt::Key_Insert
-                               && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
-                               && !windowsKeys();
-        paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
-    } else if (event->matches(QKeySequence::Cut)) {
-        cut();
-    } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
-        if (editable) {
-            selectRange(edit.cursor(), end);
-            copyTo(QClipboard::Clipboard);
-            deleteSelection();
-        }
-    } else if (event->matches(QKeySequence::MoveToStartOfLine)
-               || event->matches(QKeySequence::MoveToStartOfBlock)) {
-        moveTo(0, false);
-    } else if (event->matches(QKeySequence::MoveToEndOfLine)
-               || event->matches(QKeySequence::MoveToEndOfBlock)) {
-        moveTo(end, false);
-    } else if (event->matches(QKeySequence::SelectStartOfLine)
-               || event->matches(QKeySequence::SelectStartOfBlock)) {
-        moveTo(0, true);
-    } else if (event->matches(QKeySequence::SelectEndOfLine)
-               || event->matches(QKeySequence::SelectEndOfBlock)) {
-        moveTo(end, true);
-    } else if (event->matches(QKeySequence::MoveToNextChar)) {
-        if (edit.hasSelection() && !windowsKeys())
-            moveTo(forward > 0 ? edit.selectionEnd() : edit.selectionStart(), false);
-        else
-            moveTo(step(edit.cursor(), forward), false);
-    } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
-        if (edit.hasSelection() && !windowsKeys())
-            moveTo(forward > 0 ? edit.selectionStart() : edit.selectionEnd(), false);
-        else
-            moveTo(step(edit.cursor(), -forward), false);
-    } else if (event->matches(QKeySequence::SelectNextChar)) {
-        moveTo(step(edit.cursor(), forward), true);
-    } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-        moveTo(step(edit.cursor(), -forward), true);
-    } else if (event->matches(QKeySequence::MoveToNextWord)) {
-        moveTo(word(edit.cursor(), forward), false);
-    } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
-        moveTo(word(edit.cursor(), -forward), false);
-    } else if (event->matches(QKeySequence::SelectNextWord)) {
-        moveTo(word(edit.cursor(), forward), true);
-    } else if (event->matches(QKeySequence::SelectPreviousWord)) {
-        moveTo(word(edit.cursor(), -forward), true);
-    } else if (event->matches(QKeySequence::Delete)) {
-        if (editable) {
-            if (edit.hasSelection())
-                deleteSelection();
-            else
-                replace(edit.cursor(), edit.nextGrapheme(edit.cursor()), QString(),
-                        TextEditing::Removal::Delete);
-        }
-    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        if (editable) {
-            if (!edit.hasSelection() || WordDeletesExtendSelection)
-                moveTo(edit.nextWord(edit.cursor()), true);
-            // Qt 6.4's line edit then deletes as Delete does, whatever is selected: with the
-            // move back onto the anchor, the character after the cursor.
-            if (WordDeletesExtendSelection && !edit.hasSelection())
-                replace(edit.cursor(), edit.nextGrapheme(edit.cursor()), QString(),
-                        TextEditing::Removal::Delete);
-            else
-                deleteSelection();
-        }
-    } else if (event->matches(QKeySequence::DeleteStartOfWord)
-               || (event->key() == Qt::Key_Backspace
-                   && event->modifiers().testFlag(Qt::ControlModifier))) {
-        if (editable) {
-            if (!edit.hasSelection() || WordDeletesExtendSelection)
-                moveTo(edit.previousWord(edit.cursor()), true);
-            deleteSelection();
-        }
-    } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
-        if (editable) {
-            selectRange(0, end);
-            copyTo(QClipboard::Clipboard);
-            deleteSelection();
-        }
-    } else if (event->key() == Qt::Key_Backspace) {
-        // One character at a time, as the line edit does: a combining mark can go alone.
-        if (editable) {
-            if (edit.hasSelection()) {
-                deleteSelection();
-            } else if (edit.cursor() > 0) {
-                int from = edit.cursor() - 1;
-                if (from > 0 && edit.text().at(from).isLowSurrogate()
-                    && edit.text().at(from - 1).isHighSurrogate())
-                    --from;
-                replace(from, edit.cursor(), QString(), TextEditing::Removal::Backspace);
-            }
-        }
-    } else {
-        if (!editable || !typesText(event))
-            return false;
-        replaceSelection(event->text());
-        return true;
-    }
-    // Undo may have handed the text back to the line edit.
-    if (m_long && m_long->edit.hasSelection() && QGuiApplication::clipboard()->supportsSelection())
-        copyTo(QClipboard::Selection);
-    return true;
-}
-
 bool ScoreBox::event(QEvent *event)
 {
     // As the line edit does once its window is active again and the focus has settled: a box
@@ -748,9 +518,7 @@ bool ScoreBox::event(QEvent *event)
         QTimer::singleShot(0, this, [this] {
             if (!m_long || hasFocus() || !m_long->edit.hasSelection())
                 return;
-            m_selectionTouched = true;
-            m_long->edit.deselect();
-            changed();
+            m_long->control.deselect();
             handOverShortText();
         });
     }
@@ -777,10 +545,16 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
     }
     resumeLongEditing();
     if (m_long) {
-        if (handleLongKey(event))
-            event->accept();
-        else
-            event->ignore();
+        const LineControl::Key key = m_long->control.processKey(event, !isReadOnly());
+        if (key == LineControl::Key::Undo)
+            undo();
+        else if (key == LineControl::Key::Redo)
+            redo();
+        // A selection the undo or redo leaves is the X selection, as the line edit makes it.
+        if (m_long && (key == LineControl::Key::Undo || key == LineControl::Key::Redo)
+            && m_long->edit.hasSelection() && QGuiApplication::clipboard()->supportsSelection())
+            m_long->control.copy(QClipboard::Selection);
+        event->setAccepted(key != LineControl::Key::Ignored);
         handOverShortText();
         return;
     }
@@ -821,7 +595,7 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
         beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
         m_long->began.joinsPlainTyping = joins;
         m_long->began.separatedFromPlain = separated;
-        replaceSelection(event->text());
+        m_long->control.replaceSelection(event->text());
         event->accept();
         return;
     }
@@ -880,28 +654,7 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
         m_long->began.joinsPlainTyping = joins;
         m_long->began.separatedFromPlain = separated;
     }
-    LongEditing &l = *m_long;
-    if (!isReadOnly()) {
-        if (event->replacementLength() > 0) {
-            const int from = std::clamp(l.edit.cursor() + event->replacementStart(), 0,
-                                        int(l.edit.size()));
-            const int to = std::clamp(from + event->replacementLength(), from, int(l.edit.size()));
-            replace(from, to, event->commitString());
-        } else if (!event->commitString().isEmpty()) {
-            replaceSelection(event->commitString());
-        }
-    }
-    const QString preedit = event->preeditString();
-    int preeditCursor = int(preedit.size());
-    m_inputMethodTouched = true;
-    for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
-        if (attribute.type == QInputMethodEvent::Cursor)
-            preeditCursor = attribute.start;
-        else if (attribute.type == QInputMethodEvent::Selection)
-            selectRange(attribute.start, attribute.start + attribute.length);
-    }
-    l.view.setPreedit(preedit, preeditCursor);
-    changed();
+    m_long->control.processInputMethod(event, !isReadOnly());
     event->accept();
     handOverShortText();
 }
@@ -911,8 +664,6 @@ QVariant ScoreBox::inputMethodQuery(Qt::InputMethodQuery query) const
     if (!m_long)
         return QLineEdit::inputMethodQuery(query);
     const LongEditing &l = *m_long;
-    const auto [from, to] = wholeCharacters(l.edit.text(), l.edit.cursor() - SurroundingReach,
-                                            l.edit.cursor() + SurroundingReach);
     // The line edit's answer is as wide as its own, whatever its text.
     const auto plainCursorWidth = [this] {
         return QLineEdit::inputMethodQuery(Qt::ImCursorRectangle).toRect().width();
@@ -923,17 +674,12 @@ QVariant ScoreBox::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImAnchorRectangle:
         return view().cursorRect(l.edit.anchor(), plainCursorWidth());
     case Qt::ImSurroundingText:
-        return l.edit.text().mid(from, to - from);
     case Qt::ImCursorPosition:
-        return l.edit.cursor() - from;
     case Qt::ImAnchorPosition:
-        return std::clamp(l.edit.anchor(), from, to) - from;
     case Qt::ImCurrentSelection:
-        return l.edit.selectedText();
     case Qt::ImTextBeforeCursor:
-        return l.edit.text().mid(from, l.edit.cursor() - from);
     case Qt::ImTextAfterCursor:
-        return l.edit.text().mid(l.edit.cursor(), to - l.edit.cursor());
+        return l.control.surrounding(query);
     case Qt::ImMaximumTextLength:
         return QVariant();
     default:
@@ -978,10 +724,10 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (thirdClick) {
-        selectAllText();
+        m_long->control.selectAll();
     } else {
-        moveTo(view().positionAt(event->position().toPoint().x()),
-               event->modifiers().testFlag(Qt::ShiftModifier));
+        m_long->control.moveTo(view().positionAt(event->position().toPoint().x()),
+                               event->modifiers().testFlag(Qt::ShiftModifier));
     }
     m_selecting = event->button() == Qt::LeftButton;
     event->accept();
@@ -1000,11 +746,11 @@ void ScoreBox::mouseMoveEvent(QMouseEvent *event)
         const bool mirrored = layoutDirection() == Qt::RightToLeft;
         const int end = m_long->edit.size();
         if (m_quickSelection > 0 && at.y() > m_pressPoint.y() + m_quickSelection)
-            moveTo(mirrored ? 0 : end, true);
+            m_long->control.moveTo(mirrored ? 0 : end, true);
         else if (m_quickSelection > 0 && at.y() + m_quickSelection < m_pressPoint.y())
-            moveTo(mirrored ? end : 0, true);
+            m_long->control.moveTo(mirrored ? end : 0, true);
         else
-            moveTo(view().positionAt(at.x()), true);
+            m_long->control.moveTo(view().positionAt(at.x()), true);
     }
     event->accept();
 }
@@ -1029,10 +775,9 @@ void ScoreBox::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         m_selecting = false;
         if (xSelection)
-            copyTo(QClipboard::Selection);
+            m_long->control.copy(QClipboard::Selection);
     } else if (event->button() == Qt::MiddleButton && xSelection && !isReadOnly()) {
-        m_selectionTouched = m_selectionTouched || m_long->edit.hasSelection();
-        m_long->edit.deselect();
+        m_long->control.deselect();
         paste(QClipboard::Selection);
     }
     event->accept();
@@ -1054,12 +799,7 @@ void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     if (event->button() == Qt::LeftButton) {
-        const auto [start,
-                    end] = m_long->edit.wordAt(view().positionAt(event->position().toPoint().x()));
-        moveTo(start, false);
-        moveTo(end, true);
-        if (QGuiApplication::clipboard()->supportsSelection())
-            copyTo(QClipboard::Selection);
+        m_long->control.selectWordAt(view().positionAt(event->position().toPoint().x()));
         m_tripleClickPoint = event->position().toPoint();
         m_tripleClick.start(QApplication::doubleClickInterval(), this);
         m_lastDoubleClickLong = true;
@@ -1139,16 +879,17 @@ void ScoreBox::retargetMenu(QMenu *menu)
     if (editable) {
         targets.push_back({edit.isUndoAvailable(), [this] { undo(); }});
         targets.push_back({edit.isRedoAvailable(), [this] { redo(); }});
-        targets.push_back({edit.hasSelection(), [this] { cut(); }});
+        targets.push_back({edit.hasSelection(), [this] { m_long->control.cut(); }});
     }
-    targets.push_back({edit.hasSelection(), [this] { copyTo(QClipboard::Clipboard); }});
+    targets.push_back(
+        {edit.hasSelection(), [this] { m_long->control.copy(QClipboard::Clipboard); }});
     if (editable) {
         targets.push_back({!QGuiApplication::clipboard()->text().isEmpty(),
                            [this] { paste(QClipboard::Clipboard); }});
-        targets.push_back({edit.hasSelection(), [this] { deleteSelection(); }});
+        targets.push_back({edit.hasSelection(), [this] { m_long->control.deleteSelection(); }});
     }
     targets.push_back({edit.selectionStart() > 0 || edit.selectionEnd() < edit.size(),
-                       [this] { selectAllText(); }});
+                       [this] { m_long->control.selectAll(); }});
     // The menu closes before the choice is made: a short text may be the line edit's again by
     // then.
     const auto retarget = [this](QAction *action, bool enabled, std::function<void()> act) {
@@ -1196,7 +937,7 @@ void ScoreBox::retargetMenu(QMenu *menu)
                         typed = QString(QChar(character));
                 }
                 retarget(insert, editable && !typed.isEmpty(),
-                         [this, typed] { replaceSelection(typed); });
+                         [this, typed] { m_long->control.replaceSelection(typed); });
             }
             continue;
         }
@@ -1228,7 +969,7 @@ void ScoreBox::dragMoveEvent(QDragMoveEvent *event)
     }
     if (!isReadOnly() && event->mimeData()->hasText()) {
         event->acceptProposedAction();
-        moveTo(view().positionAt(event->position().toPoint().x()), false);
+        m_long->control.moveTo(view().positionAt(event->position().toPoint().x()), false);
         // The cursor shows where the text would land, focus or not, as the line edit's does.
         m_dropMarker = true;
     }
@@ -1271,10 +1012,10 @@ void ScoreBox::dropEvent(QDropEvent *event)
         const int at = cursorPositionAt(event->position().toPoint());
         beginLongEditing(QLineEdit::text(), at, at);
         m_long->began.joinsPlainTyping = typingEnd == at;
-        replaceSelection(dropped);
+        m_long->control.replaceSelection(dropped);
     } else {
-        moveTo(view().positionAt(event->position().toPoint().x()), false);
-        replaceSelection(dropped);
+        m_long->control.moveTo(view().positionAt(event->position().toPoint().x()), false);
+        m_long->control.replaceSelection(dropped);
     }
     event->acceptProposedAction();
     handOverShortText();
@@ -1294,7 +1035,7 @@ void ScoreBox::focusInEvent(QFocusEvent *event)
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
          || reason == Qt::ShortcutFocusReason)
         && !m_long->edit.hasSelection())
-        selectAllText();
+        m_long->control.selectAll();
     restartBlinking();
     update();
 }
@@ -1312,12 +1053,11 @@ void ScoreBox::focusOutEvent(QFocusEvent *event)
         QFocusEvent underneath(
             event->type(), reason == Qt::PopupFocusReason ? reason : Qt::ActiveWindowFocusReason);
         QLineEdit::focusOutEvent(&underneath);
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            m_selectionTouched = m_selectionTouched || m_long->edit.hasSelection();
-            m_long->edit.deselect();
-        }
         m_blink.stop();
-        changed();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_long->control.deselect();
+        else
+            changed();
     }
     // The line edit tells of its own editing; the box, of the long text's, which the line edit
     // never saw.
@@ -1351,9 +1091,9 @@ void ScoreBox::restartBlinking()
 // last: what a slot of the program's does to the box comes after the box is done.
 void ScoreBox::changed()
 {
-    const bool touched = m_long->textUntold || m_selectionTouched || m_inputMethodTouched
+    const bool touched = m_long->control.takeInputMethodTouched() || m_long->textUntold
+                         || m_long->control.selectionTouched()
                          || m_long->edit.cursor() != m_toldCursor;
-    m_inputMethodTouched = false;
     m_long->view.changed();
     restartBlinking();
     update();
@@ -1364,7 +1104,7 @@ void ScoreBox::changed()
     if (touched)
         updateMicroFocus();
     tellEditedText();
-    tellCursorAndSelection();
+    tellCursorAndSelection(m_long && m_long->control.takeSelectionTouched());
 }
 
 void ScoreBox::telling(const std::function<void()> &emission)
@@ -1376,10 +1116,9 @@ void ScoreBox::telling(const std::function<void()> &emission)
 }
 
 // As the line edit tells them: the selection first, then where the cursor went.
-void ScoreBox::tellCursorAndSelection()
+void ScoreBox::tellCursorAndSelection(bool selectionTouched)
 {
-    if (m_selectionTouched) {
-        m_selectionTouched = false;
+    if (selectionTouched) {
         telling([this] { emit selectionChanged(); });
     }
     const int cursor = cursorInText();
@@ -1447,7 +1186,7 @@ void ScoreBox::setCursorAndAnchor(int cursor, int anchor)
 {
     resumeLongEditing();
     if (m_long) {
-        selectRange(anchor, cursor);
+        m_long->control.select(anchor, cursor);
         handOverShortText();
     } else {
         setCursorAndAnchorInPlain(cursor, anchor);
@@ -1460,7 +1199,7 @@ void ScoreBox::replaceRange(int from, int to, const QString &inserted)
         return;
     resumeLongEditing();
     if (m_long) {
-        replace(from, to, inserted);
+        m_long->control.replace(from, to, inserted);
         handOverShortText();
         return;
     }
@@ -1475,7 +1214,7 @@ void ScoreBox::replaceRange(int from, int to, const QString &inserted)
         return;
     }
     beginLongEditing(plain, cursorPosition(), plainAnchor());
-    replace(from, to, inserted);
+    m_long->control.replace(from, to, inserted);
 }
 
 QRect ScoreBox::characterRect(int position)

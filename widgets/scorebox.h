@@ -8,6 +8,7 @@
 
 class QMenu;
 
+#include "linecontrol.h"
 #include "textediting.h"
 #include "textview.h"
 
@@ -45,7 +46,7 @@ namespace peerwise {
 // The whole text is what text(), the `text` property, textChanged and textEdited give, in both
 // modes. Only QLineEdit::text(), which is not virtual, called through a QLineEdit pointer, gives
 // the line edit's own text underneath a long one: the program never reads the box that way.
-class ScoreBox : public QLineEdit, private TextEditing::Observer
+class ScoreBox : public QLineEdit, private TextEditing::Observer, private LineControl::Client
 {
     Q_OBJECT
     // The line edit's property, reading the whole text. (The toolkit cannot name an inherited
@@ -129,29 +130,21 @@ private:
     void undoInLineEdit();
     void setCursorAndAnchorInPlain(int cursor, int anchor);
 
-    // Long mode.
-    void replaceSelection(const QString &inserted);
-    void replace(int from, int to, const QString &inserted,
-                 TextEditing::Removal removal = TextEditing::Removal::Selection);
+    // Long mode: the control tells each change, and the text's.
+    void controlChanged() override { changed(); }
     void textAboutToChange(int position, int end) override;
     void textReplaced(int position, const QString &removed, const QString &inserted) override;
     // textEdited and textChanged with the whole text, after an edit of the long text.
     void tellEditedText();
     // textChanged with the whole text, from the box itself.
     void tellText(const QString &text);
-    void moveTo(int position, bool select);
-    void selectRange(int anchor, int cursor);
-    // Ctrl+A, a third click, the menu's Select All, Tab into the box: the line edit's select-all.
-    void selectAllText();
+    // The line edit's undo and redo, through the long text's history and the line edit's below.
     void undo();
     void redo();
     void redoneInPlain();
     void restoreCursorBeforeLong();
-    void copyTo(QClipboard::Mode mode) const;
+    // In either mode: the long text's, the line edit's, or the line edit's text made long.
     void paste(QClipboard::Mode mode);
-    void cut();
-    void deleteSelection();
-    bool handleLongKey(QKeyEvent *event);
     // The text area: the line edit's contents less its margins.
     QRect textArea() const;
     // How the long text is shown, in the box as it is now.
@@ -161,7 +154,7 @@ private:
     // The line edit's menu, its actions doing what they do to the long text.
     void retargetMenu(QMenu *menu);
     // The line edit's signals and flags for what its own editing would have told.
-    void tellCursorAndSelection();
+    void tellCursorAndSelection(bool selectionTouched);
     void tellModified();
     // Runs a signal of the line edit's emitted by the box, which the box's own bookkeeping of
     // the line edit's signals ignores.
@@ -245,12 +238,6 @@ private:
     bool m_tellingSignal = false;
     // The cursor position cursorPositionChanged last told, in either mode.
     int m_toldCursor = 0;
-    // The next change the box makes in long mode emits selectionChanged, as the line edit's
-    // would: a selection made, moved or taken away.
-    bool m_selectionTouched = false;
-    // The next change the box makes came from the input method, which is told of it whatever
-    // it changed.
-    bool m_inputMethodTouched = false;
     // The text was edited since editingFinished was last emitted (the line edit keeps the
     // same for its own editing, which emits it when the focus leaves).
     bool m_edited = false;

@@ -30,17 +30,10 @@ void TextView::setFrame(const QRect &area, const QFont &font, const QPaintDevice
     changed();
 }
 
-void TextView::setPreedit(const QString &preedit, int cursor)
-{
-    m_preedit = preedit;
-    m_preeditCursor = std::clamp(cursor, 0, int(preedit.size()));
-    changed();
-}
-
 int TextView::layoutIndex(int position) const
 {
     const int index = std::clamp(position, m_layoutStart, m_layoutEnd) - m_layoutStart;
-    return position > m_edit.cursor() ? index + int(m_preedit.size()) : index;
+    return position > m_edit.cursor() ? index + int(m_control.preedit().size()) : index;
 }
 
 int TextView::textPosition(int index) const
@@ -48,9 +41,9 @@ int TextView::textPosition(int index) const
     const int cursorIndex = m_edit.cursor() - m_layoutStart;
     if (index <= cursorIndex)
         return m_layoutStart + index;
-    if (index <= cursorIndex + m_preedit.size())
+    if (index <= cursorIndex + m_control.preedit().size())
         return m_edit.cursor();
-    return m_layoutStart + index - int(m_preedit.size());
+    return m_layoutStart + index - int(m_control.preedit().size());
 }
 
 const QTextLayout &TextView::layout() const
@@ -62,7 +55,7 @@ const QTextLayout &TextView::layout() const
     m_layoutStart = from;
     m_layoutEnd = to;
     QString shown = m_edit.text().mid(from, to - from);
-    shown.insert(m_edit.cursor() - from, m_preedit);
+    shown.insert(m_edit.cursor() - from, m_control.preedit());
     blankAsShown(shown);
     // Kept shaped between paints, as the line edit keeps its own: drawing makes a soft hyphen
     // at the end visible, and the cursor then goes after it.
@@ -77,10 +70,10 @@ const QTextLayout &TextView::layout() const
     // The preedit is part of the layout's formats, as in the line edit; the selection is only
     // drawn over the text (a format would shape the selected text apart from the rest).
     QList<QTextLayout::FormatRange> formats;
-    if (!m_preedit.isEmpty()) {
+    if (!m_control.preedit().isEmpty()) {
         QTextLayout::FormatRange preedit;
         preedit.start = m_edit.cursor() - from;
-        preedit.length = int(m_preedit.size());
+        preedit.length = int(m_control.preedit().size());
         preedit.format.setFontUnderline(true);
         formats << preedit;
     }
@@ -99,7 +92,8 @@ const QTextLayout &TextView::layout() const
                       [](QChar c) { return isShownAsBlank(c.unicode()); })
         > MeasuredControlCharacters)
         blankAsShown(measured);
-    m_inkHeight = QFontMetrics(m_font, m_device).boundingRect(measured + m_preedit).height();
+    m_inkHeight =
+        QFontMetrics(m_font, m_device).boundingRect(measured + m_control.preedit()).height();
     m_layoutRevision = m_revision;
     return m_layout;
 }
@@ -128,7 +122,7 @@ int TextView::lineTop() const
 qreal TextView::cursorX() const
 {
     const QTextLayout &laidOut = layout();
-    return laidOut.lineAt(0).cursorToX(layoutIndex(m_edit.cursor()) + m_preeditCursor);
+    return laidOut.lineAt(0).cursorToX(layoutIndex(m_edit.cursor()) + m_control.preeditCursor());
 }
 
 // Before [from, to) of the text changes: the line edit keeps the text's left end where it is
@@ -260,10 +254,11 @@ void TextView::place()
         // The whole text's left edge: the line edit keeps its own place by it.
         m_place = {Place::LeftEdge, 0, offset, false};
     } else {
-        m_place = {Place::Position, m_edit.cursor(),
-                   layout().lineAt(0).cursorToX(layoutIndex(m_edit.cursor()) + m_preeditCursor)
-                       + offset,
-                   false};
+        m_place = {
+            Place::Position, m_edit.cursor(),
+            layout().lineAt(0).cursorToX(layoutIndex(m_edit.cursor()) + m_control.preeditCursor())
+                + offset,
+            false};
     }
 }
 
@@ -272,7 +267,8 @@ QRect TextView::cursorRect(int position, int width) const
     // Where the text is drawn now, even if it has not been painted since it changed.
     const qreal offset = this->offset();
     const QTextLine line = layout().lineAt(0);
-    const int index = layoutIndex(position) + (position == m_edit.cursor() ? m_preeditCursor : 0);
+    const int index = layoutIndex(position)
+                      + (position == m_edit.cursor() ? m_control.preeditCursor() : 0);
     const int x = qRound(m_area.left() + offset + line.cursorToX(index));
     return QRect(x - 5, lineTop(), width, int(line.height() + 1));
 }
@@ -332,8 +328,8 @@ void TextView::draw(QPainter *painter, const QPalette &palette, bool cursorShown
     // scrolled out of sight is drawn to the same pixel.
     laidOut.draw(painter, origin, selections, contents);
     if (cursorShown)
-        laidOut.drawCursor(painter, origin, layoutIndex(m_edit.cursor()) + m_preeditCursor,
-                           cursorWidth);
+        laidOut.drawCursor(painter, origin,
+                           layoutIndex(m_edit.cursor()) + m_control.preeditCursor(), cursorWidth);
 }
 
 } // namespace peerwise

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textediting.h"
+#include "linecontrol.h"
 
 #include <QFont>
 #include <QPalette>
@@ -14,7 +14,7 @@ class QPainter;
 namespace peerwise {
 
 // How a long text is laid out, scrolled and drawn in one line, as the toolkit's line edit lays
-// out, scrolls and draws its own: a view of a TextEditing with no widget, given the rectangle
+// out, scrolls and draws its own: a view of a LineControl with no widget, given the rectangle
 // the text goes in, the font and the device the font is measured for. Only the stretch of text
 // around the cursor that can be seen is laid out.
 //
@@ -28,16 +28,12 @@ public:
     // The line edit's margins on either side of its text, in pixels.
     static constexpr int Margin = 2;
 
-    explicit TextView(const TextEditing &edit) : m_edit(edit) {}
+    explicit TextView(const LineControl &control) : m_control(control), m_edit(control.edit()) {}
 
     // The text area (the line edit's contents less its margins), in widget coordinates, the
     // font and the device it is measured on; a change lays the text out again.
     void setFrame(const QRect &area, const QFont &font, const QPaintDevice *device);
     const QRect &area() const { return m_area; }
-
-    // An input method's text being composed at the cursor, and the cursor within it.
-    void setPreedit(const QString &preedit, int cursor);
-    const QString &preedit() const { return m_preedit; }
 
     // The text, the cursor, the selection or the preedit changed.
     void changed() { ++m_revision; }
@@ -97,12 +93,11 @@ private:
     qreal offset() const;
     qreal placedOffset() const;
 
+    const LineControl &m_control;
     const TextEditing &m_edit;
     QRect m_area;
     QFont m_font;
     const QPaintDevice *m_device = nullptr;
-    QString m_preedit;
-    int m_preeditCursor = 0;
     // Bumped by every change of what is shown.
     quint64 m_revision = 0;
     Place m_place;
