@@ -92,7 +92,7 @@ struct ScoreBox::LongEditing
     // The text changed since textEdited and textChanged last told it.
     bool textUntold = false;
     // How this history began over the line edit's own.
-    Beginning began;
+    UndoBridge::Beginning began;
     // How it is shown.
     TextView view;
 };
@@ -105,18 +105,11 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
         return true;
     }();
     Q_UNUSED(accessible);
-    // A change the line edit makes itself leaves nothing to redo into a long text.
+    // What the line edit does itself, for the undo history across the modes (but what the box
+    // tells in its name).
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (m_tellingText)
-            return;
-        m_plainTypingEnd = -1;
-        m_plainSeparatorPending = false;
-        if (!m_long && !m_undoingInPlain)
-            m_redoIntoLong.clear();
-        // Only a program calling the line edit's own slots changes a short text kept by the box
-        // (every event goes to the box): the line edit's history goes on from there.
-        if (!m_long)
-            m_kept.reset();
+        if (!m_tellingText)
+            m_bridge.lineEditChanged(!m_long);
     });
     m_quickSelection = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
     // The text is edited until editingFinished tells its editing finished, whoever emits them.
@@ -126,23 +119,13 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
     // moves (the line edit then begins a new step); typing sets it again after its change.
     connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
         m_toldCursor = now;
-        if (m_tellingSignal)
-            return;
-        m_plainTypingEnd = -1;
-        m_plainSeparatorPending = false;
-        m_keptSeparated = true;
-        if (!m_undoingInPlain)
-            m_redoBeginsStep = true;
+        if (!m_tellingSignal)
+            m_bridge.lineEditMoved();
     });
-    // So does a selection made (selecting all, as a third click does, moves the cursor from the
-    // start, if only back to where it was). A word delete at the end of the text reports an
-    // empty selection, which ends nothing.
+    // A word delete at the end of the text reports an empty selection, which ends nothing.
     connect(this, &QLineEdit::selectionChanged, this, [this] {
-        if (!m_tellingSignal && hasSelectedText()) {
-            m_plainTypingEnd = -1;
-            m_keptSeparated = true;
-            m_redoBeginsStep = true;
-        }
+        if (!m_tellingSignal && hasSelectedText())
+            m_bridge.lineEditSelected();
     });
 }
 
@@ -155,9 +138,7 @@ QString ScoreBox::text() const
 
 void ScoreBox::setText(const QString &text)
 {
-    m_kept.reset();
-    m_redoIntoLong.clear();
-    m_plainTypingEnd = -1;
+    m_bridge.forget();
     // Told by textChanged if it changes, as the line edit tells a new text: by the line edit
     // itself where its own text changes, else here.
     const bool changes = text != this->text();
@@ -182,9 +163,8 @@ void ScoreBox::setText(const QString &text)
         const QSignalBlocker quiet(this);
         QLineEdit::setText(QString());
     }
-    beginLongEditing(text, int(text.size()), int(text.size()));
     // A new text and history, as the line edit's setText starts them.
-    m_long->began.beganInPlain = false;
+    beginLongEditing(text, int(text.size()), int(text.size()), UndoBridge::Beginning());
     reportTextChange(0, QString(), text);
     changed();
     if (changes)
@@ -203,13 +183,16 @@ bool ScoreBox::wouldBeLong(qsizetype inserted) const
     return QLineEdit::text().size() - selectedText().size() + inserted > m_longTextLimit;
 }
 
-void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
+UndoBridge::Plain ScoreBox::plainState() const
+{
+    return {cursorPosition(), plainAnchor(), isUndoAvailable()};
+}
+
+void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor,
+                                const UndoBridge::Beginning &began)
 {
     learnBlanksOnce();
-    m_redoIntoLong.clear();
-    // What the long text's editing did is a step of its own: typing after it has been undone
-    // back into the line edit begins a new one.
-    m_plainTypingEnd = -1;
+    m_bridge.longEditingBegins();
     // What the line edit last reported.
     m_reported = {cursorPosition(), plainAnchor()};
     // The line edit's cursor where it last drew it (its answer is a few pixels either side):
@@ -219,10 +202,7 @@ void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor)
     m_long = std::make_unique<LongEditing>(text, cursor, anchor,
                                            static_cast<LineControl::Client *>(this));
     m_long->edit.setObserver(this);
-    m_long->began.beganInPlain = true;
-    m_long->began.plainStepsBelow = isUndoAvailable();
-    m_long->began.plainCursor = plainCursor;
-    m_long->began.plainAnchor = plainAnchor();
+    m_long->began = began;
     m_long->edit.setModified(QLineEdit::isModified());
     m_modifiedShown = QLineEdit::isModified();
     m_long->view.startFrom(plainCursor, drawnCursor);
@@ -255,7 +235,8 @@ void ScoreBox::handOverShortText()
     const int anchor = l.edit.anchor();
     const bool modified = l.edit.isModified();
     // Over no steps of the line edit's own, the line edit's history starts with the short text.
-    Kept kept{.history = l.edit.takeKeptHistory(), .began = overPlainSteps ? l.began : Beginning{}};
+    UndoBridge::Kept kept{.history = l.edit.takeKeptHistory(),
+                          .began = overPlainSteps ? l.began : UndoBridge::Beginning{}};
     endLongEditing();
     quietly([&] {
         if (!overPlainSteps) {
@@ -281,20 +262,18 @@ void ScoreBox::handOverShortText()
         if (QLineEdit::isModified() != modified)
             QLineEdit::setModified(modified);
     });
-    m_kept = std::move(kept);
-    m_keptSeparated = false;
+    m_bridge.keep(std::move(kept));
 }
 
 void ScoreBox::resumeLongEditing()
 {
-    if (m_long || !m_kept)
+    if (m_long || !m_bridge.isKept())
         return;
-    Kept kept = std::move(*m_kept);
-    m_kept.reset();
-    beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
+    bool separated = false;
+    UndoBridge::Kept kept = std::move(*m_bridge.takeKept(&separated));
+    beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor(), kept.began);
     LongEditing &l = *m_long;
-    l.began = kept.began;
-    l.edit.keepOn(std::move(kept.history), m_keptSeparated);
+    l.edit.keepOn(std::move(kept.history), separated);
     // Placed where the line edit drew it, as a paint places it: a text that fits whole is
     // aligned as it reads, which the box works out exactly, where the line edit's cursor is
     // only known to a pixel.
@@ -365,9 +344,9 @@ void ScoreBox::paste(QClipboard::Mode mode)
     }
     // The line edit keeps its text and its own history underneath; undoing the paste goes
     // back to them.
-    const bool separated = isUndoAvailable();
-    beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
-    m_long->began.separatedFromPlain = separated;
+    beginLongEditing(
+        QLineEdit::text(), cursorPosition(), plainAnchor(),
+        m_bridge.beginning(UndoBridge::Start::Paste, plainState(), m_bridge.typingEnd()));
     m_long->control.replaceSelection(clip);
     m_long->edit.beginStep();
 }
@@ -422,8 +401,7 @@ void ScoreBox::undo()
     bool selectionTouched = false;
     if (!l.edit.isUndoAvailable() && l.began.beganInPlain) {
         // Back to the line edit, which still holds the text, selection and history it had.
-        const bool joins = l.began.joinsPlainTyping;
-        const bool separated = l.began.separatedFromPlain;
+        const UndoBridge::Beginning began = l.began;
         const bool stepBegun = l.edit.beginsStep();
         const bool modified = l.edit.isModified();
         selectionTouched = l.control.takeSelectionTouched();
@@ -432,21 +410,8 @@ void ScoreBox::undo()
         // The line edit is as unmodified as it was, where its text was.
         if (!modified && QLineEdit::isModified())
             QLineEdit::setModified(false);
-        if (joins) {
-            m_undoingInPlain = true;
-            QLineEdit::undo();
-            m_undoingInPlain = false;
-        } else if (separated) {
-            // The line edit would keep the new step it began before the long text's first
-            // one: what is typed next is a step of its own (see keyPressEvent).
-            m_plainSeparatorPending = true;
-        }
-        m_redoIntoLong = std::move(redo);
-        // The joined step is the line edit's to redo first.
-        m_plainRedoSteps = joins ? 1 : 0;
-        m_redoJoinsPlainTyping = joins;
-        m_redoSeparatedFromPlain = separated;
-        m_redoBeginsStep = stepBegun;
+        if (m_bridge.undoneIntoPlain(began, stepBegun, std::move(redo)))
+            m_bridge.plainUndoOrRedo([this] { QLineEdit::undo(); });
     }
     reportCursor();
     if (m_long)
@@ -459,17 +424,16 @@ void ScoreBox::redo()
 {
     if (!m_long) {
         // Redo from the line edit's text into the long one undone before.
-        TextEditing::History history = std::move(m_redoIntoLong);
-        m_redoIntoLong.clear();
-        if (history.empty())
+        UndoBridge::RedoIntoLong redo = m_bridge.takeRedoIntoLong();
+        if (redo.history.empty())
             return;
-        const bool joins = m_redoJoinsPlainTyping;
-        const bool separated = m_redoSeparatedFromPlain;
-        beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
-        m_long->edit.setUndoneHistory(std::move(history));
-        m_long->began.joinsPlainTyping = joins;
-        m_long->began.separatedFromPlain = separated;
-        if (m_redoBeginsStep)
+        UndoBridge::Beginning began = m_bridge.beginning(UndoBridge::Start::Other, plainState(),
+                                                         -1);
+        began.joinsPlainTyping = redo.joinsPlainTyping;
+        began.separatedFromPlain = redo.separatedFromPlain;
+        beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor(), began);
+        m_long->edit.setUndoneHistory(std::move(redo.history));
+        if (redo.beginsStep)
             m_long->edit.beginStep();
     }
     if (!m_long->edit.isRedoAvailable())
@@ -483,19 +447,23 @@ void ScoreBox::redo()
 // takes the long text's first step with it where they were one step.
 void ScoreBox::redoneInPlain()
 {
-    if (m_plainRedoSteps == 0 || --m_plainRedoSteps > 0)
-        return;
-    if (m_redoJoinsPlainTyping)
+    switch (m_bridge.plainRedone()) {
+    case UndoBridge::AfterPlainRedo::RedoIntoLong:
         redo(); // the line edit's last step went on into the long text
-    else if (m_redoSeparatedFromPlain)
+        break;
+    case UndoBridge::AfterPlainRedo::RestoreCursor:
         restoreCursorBeforeLong();
+        break;
+    case UndoBridge::AfterPlainRedo::Nothing:
+        break;
+    }
 }
 
 // Where the line edit would put the cursor and selection at the end of redoing its last step
 // before the long text's history: as they were when that history began.
 void ScoreBox::restoreCursorBeforeLong()
 {
-    const TextEditing::Command &first = m_redoIntoLong.front();
+    const TextEditing::Command &first = m_bridge.firstRedo();
     const int size = int(QLineEdit::text().size());
     if (first.kind == TextEditing::Command::SetSelection
         && first.selectionStart < first.selectionEnd) {
@@ -527,7 +495,7 @@ bool ScoreBox::event(QEvent *event)
 
 void ScoreBox::keyPressEvent(QKeyEvent *event)
 {
-    const int typingEnd = m_plainTypingEnd;
+    const int typingEnd = m_bridge.typingEnd();
     // Alt with a character is an access key, never typing: when it presses no button (one that
     // is disabled, or a letter that is no access key), the box does not take the letter either.
     // Ctrl+Alt goes through, as Windows reports AltGr that way. Alt with an editing key edits
@@ -568,19 +536,17 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
     }
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
         // The line edit's own undo and redo keep the long text's redo steps above them.
-        const bool aboveLong = !isReadOnly() && !m_redoIntoLong.empty();
-        if (aboveLong && event->matches(QKeySequence::Redo) && m_plainRedoSteps == 0) {
+        const bool aboveLong = !isReadOnly() && m_bridge.hasRedoIntoLong();
+        if (aboveLong && event->matches(QKeySequence::Redo) && !m_bridge.plainStepsToRedo()) {
             redo();
             event->accept();
             return;
         }
         const bool undoing = aboveLong && event->matches(QKeySequence::Undo) && isUndoAvailable();
         const bool redoing = aboveLong && event->matches(QKeySequence::Redo);
-        m_undoingInPlain = true;
-        QLineEdit::keyPressEvent(event);
-        m_undoingInPlain = false;
+        m_bridge.plainUndoOrRedo([this, event] { QLineEdit::keyPressEvent(event); });
         if (undoing)
-            ++m_plainRedoSteps;
+            m_bridge.plainUndone();
         else if (redoing)
             redoneInPlain();
         return;
@@ -588,13 +554,9 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
     const bool typing = !isReadOnly() && typesText(event);
     // Typed text that makes the text long is edited by the box; so is typed text that must be
     // an undo step of its own where the line edit cannot be told to begin one.
-    if (typing && (wouldBeLong(event->text().size()) || m_plainSeparatorPending)) {
-        // Typing straight on from the line edit's own typing is one step with it.
-        const bool joins = typingEnd == cursorPosition() && !hasSelectedText();
-        const bool separated = (hasSelectedText() || m_plainSeparatorPending) && isUndoAvailable();
-        beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
-        m_long->began.joinsPlainTyping = joins;
-        m_long->began.separatedFromPlain = separated;
+    if (typing && (wouldBeLong(event->text().size()) || m_bridge.separatorPending())) {
+        beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor(),
+                         m_bridge.beginning(UndoBridge::Start::Typing, plainState(), typingEnd));
         m_long->control.replaceSelection(event->text());
         event->accept();
         return;
@@ -616,17 +578,17 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
     const qsizetype sizeBefore = QLineEdit::text().size();
     QLineEdit::keyPressEvent(event);
     if (typing && event->isAccepted())
-        m_plainTypingEnd = cursorPosition();
+        m_bridge.lineEditTypedTo(cursorPosition());
     else if (takesSelection && QLineEdit::text().size() < sizeBefore && !hasSelectedText())
-        m_plainTypingEnd = cursorPosition();
+        m_bridge.lineEditTypedTo(cursorPosition());
 }
 
 void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
 {
     resumeLongEditing();
-    const int typingEnd = m_plainTypingEnd;
+    const int typingEnd = m_bridge.typingEnd();
     if (!m_long) {
-        const bool ownStep = m_plainSeparatorPending && !event->commitString().isEmpty();
+        const bool ownStep = m_bridge.separatorPending() && !event->commitString().isEmpty();
         if (isReadOnly() || (!wouldBeLong(event->commitString().size()) && !ownStep)) {
             // Input takes the place of the selection; what is typed next goes on from it in
             // the same undo step, and so does committed text.
@@ -637,7 +599,7 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
             QLineEdit::inputMethodEvent(event);
             m_plainPreedit = !event->preeditString().isEmpty();
             if (input && !isReadOnly())
-                m_plainTypingEnd = cursorPosition();
+                m_bridge.lineEditTypedTo(cursorPosition());
             return;
         }
         if (m_plainPreedit) {
@@ -648,11 +610,8 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
             m_plainPreedit = false;
         }
         // Committed text goes on from typing as typed text does (see keyPressEvent).
-        const bool joins = typingEnd == cursorPosition() && !hasSelectedText();
-        const bool separated = (hasSelectedText() || m_plainSeparatorPending) && isUndoAvailable();
-        beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor());
-        m_long->began.joinsPlainTyping = joins;
-        m_long->began.separatedFromPlain = separated;
+        beginLongEditing(QLineEdit::text(), cursorPosition(), plainAnchor(),
+                         m_bridge.beginning(UndoBridge::Start::Typing, plainState(), typingEnd));
     }
     m_long->control.processInputMethod(event, !isReadOnly());
     event->accept();
@@ -819,7 +778,7 @@ void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
         const QString pasteText = translated("&Paste");
         const QString redoText = translated("&Redo");
         const QString undoText = translated("&Undo");
-        const bool aboveLong = !isReadOnly() && !m_redoIntoLong.empty();
+        const bool aboveLong = !isReadOnly() && m_bridge.hasRedoIntoLong();
         for (QAction *action : menu->actions()) {
             if (action->text().startsWith(pasteText)) {
                 disconnect(action, &QAction::triggered, nullptr, nullptr);
@@ -830,22 +789,18 @@ void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
                 connect(action, &QAction::triggered, this, [this] {
                     if (!isUndoAvailable())
                         return;
-                    m_undoingInPlain = true;
-                    QLineEdit::undo();
-                    m_undoingInPlain = false;
-                    ++m_plainRedoSteps;
+                    m_bridge.plainUndoOrRedo([this] { QLineEdit::undo(); });
+                    m_bridge.plainUndone();
                 });
             } else if (aboveLong && action->text().startsWith(redoText)) {
                 disconnect(action, &QAction::triggered, nullptr, nullptr);
                 action->setEnabled(true);
                 connect(action, &QAction::triggered, this, [this] {
-                    if (m_plainRedoSteps == 0) {
+                    if (!m_bridge.plainStepsToRedo()) {
                         redo();
                         return;
                     }
-                    m_undoingInPlain = true;
-                    QLineEdit::redo();
-                    m_undoingInPlain = false;
+                    m_bridge.plainUndoOrRedo([this] { QLineEdit::redo(); });
                     redoneInPlain();
                 });
             }
@@ -988,8 +943,8 @@ void ScoreBox::dragLeaveEvent(QDragLeaveEvent *event)
 
 void ScoreBox::dropEvent(QDropEvent *event)
 {
-    const int typingEnd = m_plainTypingEnd;
-    m_plainTypingEnd = -1;
+    const int typingEnd = m_bridge.typingEnd();
+    m_bridge.typingEnded();
     m_dropMarker = false;
     const QString dropped = event->mimeData()->text();
     if (isReadOnly() || dropped.isNull()) {
@@ -1006,12 +961,12 @@ void ScoreBox::dropEvent(QDropEvent *event)
             // Dropped at the cursor, the text goes on from typing in the same undo step, and
             // typing goes on from it, as the line edit begins no step for a drop.
             if (!hasSelectedText())
-                m_plainTypingEnd = cursorPosition();
+                m_bridge.lineEditTypedTo(cursorPosition());
             return;
         }
         const int at = cursorPositionAt(event->position().toPoint());
-        beginLongEditing(QLineEdit::text(), at, at);
-        m_long->began.joinsPlainTyping = typingEnd == at;
+        beginLongEditing(QLineEdit::text(), at, at,
+                         m_bridge.beginning(UndoBridge::Start::Drop, plainState(), typingEnd, at));
         m_long->control.replaceSelection(dropped);
     } else {
         m_long->control.moveTo(view().positionAt(event->position().toPoint().x()), false);
@@ -1213,7 +1168,8 @@ void ScoreBox::replaceRange(int from, int to, const QString &inserted)
             insert(inserted);
         return;
     }
-    beginLongEditing(plain, cursorPosition(), plainAnchor());
+    beginLongEditing(plain, cursorPosition(), plainAnchor(),
+                     m_bridge.beginning(UndoBridge::Start::Other, plainState(), -1));
     m_long->control.replace(from, to, inserted);
 }
 

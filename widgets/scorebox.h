@@ -11,6 +11,7 @@ class QMenu;
 #include "linecontrol.h"
 #include "textediting.h"
 #include "textview.h"
+#include "undobridge.h"
 
 #include <functional>
 #include <memory>
@@ -120,7 +121,10 @@ private:
     // The other end of the line edit's selection, or its cursor.
     int plainAnchor() const;
     // Takes over the line edit's text; the edit that follows reports the change.
-    void beginLongEditing(const QString &text, int cursor, int anchor);
+    void beginLongEditing(const QString &text, int cursor, int anchor,
+                          const UndoBridge::Beginning &began);
+    // The line edit's cursor, the other end of its selection and whether it can undo.
+    UndoBridge::Plain plainState() const;
     void endLongEditing();
     // The long text's editing, once the text is short and fits the box again, hands the text
     // to the line edit and keeps its history; resumes with it for the next event.
@@ -167,55 +171,8 @@ private:
     qsizetype m_longTextLimit = LongText;
     std::unique_ptr<LongEditing> m_long;
     Reported m_reported;
-    // How a long text's editing began over the line edit's own history.
-    struct Beginning
-    {
-        // Undoing the whole history hands the text back to the line edit.
-        bool beganInPlain = false;
-        // The line edit had steps of its own to undo then: they stay its own, under this
-        // history.
-        bool plainStepsBelow = false;
-        // The line edit's cursor and the other end of its selection then, as undoing the whole
-        // history leaves them.
-        int plainCursor = 0;
-        int plainAnchor = 0;
-        // The first command went on with the line edit's own typing, which the line edit
-        // would undo and redo in the same step.
-        bool joinsPlainTyping = false;
-        // The line edit, holding a history of its own, had begun a new step for the first
-        // command (a paste, typing over a selection): it would have recorded the cursor and
-        // selection of that moment between its own last step and this history, and put them
-        // back when redoing that last step.
-        bool separatedFromPlain = false;
-    };
-    // A short text handed to the line edit (see handOverShortText()): the long text's history,
-    // how its editing began, and whether the line edit was given the short text as one more
-    // step of its own (taken back when the box's editing resumes).
-    struct Kept
-    {
-        TextEditing::Kept history;
-        Beginning began;
-        bool lineEditStep = false;
-    };
-    std::optional<Kept> m_kept;
-    // The line edit has moved its cursor or selected since it was given that text.
-    bool m_keptSeparated = false;
-    // Undo steps that were undone back into plain editing, kept while the plain text stands.
-    TextEditing::History m_redoIntoLong;
-    // Whether the first of those went on with the line edit's own typing (see LongEditing).
-    bool m_redoJoinsPlainTyping = false;
-    bool m_redoSeparatedFromPlain = false;
-    // Typing after those are redone begins a step of its own: the long text's editing had begun
-    // one (after a paste, a selection or a move), or the line edit's cursor has moved since.
-    // Undo and redo leave that as they find it.
-    bool m_redoBeginsStep = false;
-    // How many of the line edit's own steps are undone above the long text's: they are redone
-    // first. Any other redo the line edit holds is from before the long text, which did away
-    // with it (the line edit cannot be told to).
-    int m_plainRedoSteps = 0;
-    // Where the line edit's own typing left the cursor, while nothing else has happened since;
-    // otherwise -1.
-    int m_plainTypingEnd = -1;
+    // The undo history across the modes.
+    UndoBridge m_bridge;
     QBasicTimer m_blink;
     QBasicTimer m_tripleClick;
     QPoint m_tripleClickPoint;
@@ -225,13 +182,8 @@ private:
     // A text dragged over the long text: its cursor shows where it would land.
     bool m_dropMarker = false;
     bool m_selecting = false;
-    bool m_undoingInPlain = false;
     // The box itself emits the line edit's textChanged.
     bool m_tellingText = false;
-    // Undoing a long text back into the line edit left a new undo step begun, as the line
-    // edit's own history would have it, which the line edit cannot be told of: until the
-    // cursor moves or the text changes, typed text goes into a long-mode step of its own.
-    bool m_plainSeparatorPending = false;
     // Whether the line edit holds an input method's preedit.
     bool m_plainPreedit = false;
     // The box emits one of the line edit's signals itself.
