@@ -1,3 +1,8 @@
+// The score box as a widget: its two modes (the line edit's own editing of a short text, the
+// box's of a long one), the switch between them, and its keys, input method, focus and paint;
+// the rest of its events are in scoreboxmouse.cpp, its menu in scoreboxmenu.cpp, what it tells
+// in scoreboxreports.cpp.
+
 #include "scorebox.h"
 
 #include "linecontrol.h"
@@ -8,59 +13,23 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 #include <QTimer>
-#include <QtMath>
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
-#include <vector>
 
 namespace peerwise {
-
-namespace {
-
-// The most of a change's text one accessibility event carries. An event goes to every screen
-// reader listening as one D-Bus message, which may hold at most 128 MiB: a change of more is
-// reported as consecutive changes of at most this many characters (3 MiB in UTF-8 at most),
-// so that a screen reader's copy of the text stays whole.
-constexpr qsizetype ReportedText = qsizetype(1) << 20;
-
-// The pieces of a change's text that are reported one by one: [start, end) in it, never
-// splitting a surrogate pair.
-std::vector<std::pair<qsizetype, qsizetype>> reportedPieces(const QString &text)
-{
-    std::vector<std::pair<qsizetype, qsizetype>> pieces;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = std::min(start + ReportedText, text.size());
-        if (end < text.size() && text.at(end - 1).isHighSurrogate()
-            && text.at(end).isLowSurrogate())
-            --end;
-        pieces.emplace_back(start, end);
-        start = end;
-    }
-    return pieces;
-}
 
 // What the line edit shows as blanks differs between versions of the toolkit: asked of one, the
 // first time a long text is edited or a character's place is asked for. (Laying out the
 // candidates looks through the fallback fonts for each: not at start-up.)
-void learnBlanksOnce()
+void ScoreBox::learnBlanksOnce()
 {
     static const bool learnt = [] {
         QLineEdit probe;
@@ -70,32 +39,6 @@ void learnBlanksOnce()
     }();
     Q_UNUSED(learnt);
 }
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("QLineEdit", text);
-}
-
-} // namespace
-
-// A long text's editing, and how it is shown.
-struct ScoreBox::LongEditing
-{
-    LongEditing(const QString &text, int cursor, int anchor, LineControl::Client *client)
-        : control(text, cursor, anchor, client), edit(control.edit()), view(control)
-    {
-    }
-
-    LineControl control;
-    // The control's text, cursor, selection and history.
-    TextEditing &edit;
-    // The text changed since textEdited and textChanged last told it.
-    bool textUntold = false;
-    // How this history began over the line edit's own.
-    UndoBridge::Beginning began;
-    // How it is shown.
-    TextView view;
-};
 
 ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
 {
@@ -367,27 +310,6 @@ void ScoreBox::textReplaced(int position, const QString &removed, const QString 
     reportTextChange(position, removed, inserted);
 }
 
-// The line edit's signals for an edit of the long text, once it is done: every change there is
-// the user's (setText tells its own).
-void ScoreBox::tellEditedText()
-{
-    if (!m_long || !m_long->textUntold)
-        return;
-    m_long->textUntold = false;
-    const QString whole = m_long->edit.text();
-    m_tellingText = true;
-    emit textEdited(whole);
-    m_tellingText = false;
-    tellText(whole);
-}
-
-void ScoreBox::tellText(const QString &text)
-{
-    m_tellingText = true;
-    emit textChanged(text);
-    m_tellingText = false;
-}
-
 // The line edit's undo and redo, a step at a time.
 void ScoreBox::undo()
 {
@@ -646,336 +568,6 @@ QVariant ScoreBox::inputMethodQuery(Qt::InputMethodQuery query) const
     }
 }
 
-void ScoreBox::mousePressEvent(QMouseEvent *event)
-{
-    // A third left click where a double click was, soon after it, selects all; the double
-    // click may have been in either mode.
-    const bool thirdClick = event->button() == Qt::LeftButton && m_tripleClick.isActive()
-                            && (event->position().toPoint() - m_tripleClickPoint).manhattanLength()
-                                   < QApplication::startDragDistance();
-    m_pressPoint = event->position().toPoint();
-    resumeLongEditing();
-    if (!m_long) {
-        const int anchorBefore = plainAnchor();
-        // The line edit selects all itself if the double click was its own; it keeps where
-        // the button went down for the drag that may follow.
-        QLineEdit::mousePressEvent(event);
-        if (thirdClick && selectedText().size() < QLineEdit::text().size()) {
-            selectAll();
-        } else if (!thirdClick && m_lastDoubleClickLong && event->button() != Qt::RightButton
-                   && !QLineEdit::text().isEmpty()
-                   && selectedText().size() == QLineEdit::text().size()) {
-            // The line edit took it for the third click after its own last double click, not
-            // knowing of the box's since: it is a click, with Shift one that selects from
-            // where the selection began.
-            const int position = cursorPositionAt(event->position().toPoint());
-            if (event->modifiers().testFlag(Qt::ShiftModifier))
-                setSelection(anchorBefore, position - anchorBefore);
-            else
-                setCursorPosition(position);
-        }
-        return;
-    }
-    // As in the line edit, every button but the right one puts the cursor under the pointer
-    // (the middle one then pastes the X selection there); only the left one drags a selection.
-    if (event->button() == Qt::RightButton) {
-        event->accept();
-        return;
-    }
-    if (thirdClick) {
-        m_long->control.selectAll();
-    } else {
-        m_long->control.moveTo(view().positionAt(event->position().toPoint().x()),
-                               event->modifiers().testFlag(Qt::ShiftModifier));
-    }
-    m_selecting = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ScoreBox::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_long) {
-        QLineEdit::mouseMoveEvent(event);
-        return;
-    }
-    if (m_selecting && event->buttons().testFlag(Qt::LeftButton)) {
-        // As the line edit's quick selection: far enough below where the button went down, to
-        // the end (the start in a right-to-left box), far enough above, to the other end.
-        const QPoint at = event->position().toPoint();
-        const bool mirrored = layoutDirection() == Qt::RightToLeft;
-        const int end = m_long->edit.size();
-        if (m_quickSelection > 0 && at.y() > m_pressPoint.y() + m_quickSelection)
-            m_long->control.moveTo(mirrored ? 0 : end, true);
-        else if (m_quickSelection > 0 && at.y() + m_quickSelection < m_pressPoint.y())
-            m_long->control.moveTo(mirrored ? end : 0, true);
-        else
-            m_long->control.moveTo(view().positionAt(at.x()), true);
-    }
-    event->accept();
-}
-
-void ScoreBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    resumeLongEditing();
-    const bool xSelection = QGuiApplication::clipboard()->supportsSelection();
-    if (!m_long) {
-        if (xSelection && event->button() == Qt::MiddleButton && !isReadOnly()) {
-            const QString clip = QGuiApplication::clipboard()->text(QClipboard::Selection);
-            if (wouldBeLong(clip.size())) {
-                deselect();
-                paste(QClipboard::Selection);
-                event->accept();
-                return;
-            }
-        }
-        QLineEdit::mouseReleaseEvent(event);
-        return;
-    }
-    if (event->button() == Qt::LeftButton) {
-        m_selecting = false;
-        if (xSelection)
-            m_long->control.copy(QClipboard::Selection);
-    } else if (event->button() == Qt::MiddleButton && xSelection && !isReadOnly()) {
-        m_long->control.deselect();
-        paste(QClipboard::Selection);
-    }
-    event->accept();
-    handOverShortText();
-}
-
-void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    resumeLongEditing();
-    if (!m_long) {
-        QLineEdit::mouseDoubleClickEvent(event);
-        // The line edit's third click selects all: kept here too, should the text be long by
-        // the third click.
-        if (event->button() == Qt::LeftButton) {
-            m_lastDoubleClickLong = false;
-            m_tripleClickPoint = event->position().toPoint();
-            m_tripleClick.start(QApplication::doubleClickInterval(), this);
-        }
-        return;
-    }
-    if (event->button() == Qt::LeftButton) {
-        m_long->control.selectWordAt(view().positionAt(event->position().toPoint().x()));
-        m_tripleClickPoint = event->position().toPoint();
-        m_tripleClick.start(QApplication::doubleClickInterval(), this);
-        m_lastDoubleClickLong = true;
-    }
-    event->accept();
-}
-
-void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
-{
-    resumeLongEditing();
-    QMenu *menu = nullptr;
-    if (!m_long) {
-        // The line edit's own menu; only its Paste goes through the box, which may have to
-        // take over the text, and so does its Redo where what is to be redone is a long text
-        // the line edit never held (a long paste, undone).
-        menu = createStandardContextMenu();
-        const QString pasteText = translated("&Paste");
-        const QString redoText = translated("&Redo");
-        const QString undoText = translated("&Undo");
-        const bool aboveLong = !isReadOnly() && m_bridge.hasRedoIntoLong();
-        for (QAction *action : menu->actions()) {
-            if (action->text().startsWith(pasteText)) {
-                disconnect(action, &QAction::triggered, nullptr, nullptr);
-                connect(action, &QAction::triggered, this,
-                        [this] { paste(QClipboard::Clipboard); });
-            } else if (aboveLong && action->text().startsWith(undoText)) {
-                disconnect(action, &QAction::triggered, nullptr, nullptr);
-                connect(action, &QAction::triggered, this, [this] {
-                    if (!isUndoAvailable())
-                        return;
-                    m_bridge.plainUndoOrRedo([this] { QLineEdit::undo(); });
-                    m_bridge.plainUndone();
-                });
-            } else if (aboveLong && action->text().startsWith(redoText)) {
-                disconnect(action, &QAction::triggered, nullptr, nullptr);
-                action->setEnabled(true);
-                connect(action, &QAction::triggered, this, [this] {
-                    if (!m_bridge.plainStepsToRedo()) {
-                        redo();
-                        return;
-                    }
-                    m_bridge.plainUndoOrRedo([this] { QLineEdit::redo(); });
-                    redoneInPlain();
-                });
-            }
-        }
-    } else {
-        // The line edit's own menu, with its icons, its shortcuts as the desktop shows them and
-        // what else it holds; its actions do to the long text what they would do to its own.
-        menu = QLineEdit::createStandardContextMenu();
-        retargetMenu(menu);
-        connect(menu, &QMenu::aboutToHide, this, [this] { handOverShortText(); });
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
-}
-
-// The line edit's menu holds, in order: Undo, Redo, Cut (when editable), Copy, Paste, Delete
-// (when editable), Select All, and where the desktop writes right to left, a menu of direction
-// marks and joiners to insert. Made on the line edit underneath a long text, they would act on
-// that; each is given the long text's state and action instead. One this toolkit adds that the
-// box does not know is greyed out, never left to edit the text underneath.
-void ScoreBox::retargetMenu(QMenu *menu)
-{
-    const TextEditing &edit = m_long->edit;
-    const bool editable = !isReadOnly();
-    struct Target
-    {
-        bool enabled;
-        std::function<void()> act;
-    };
-    std::vector<Target> targets;
-    if (editable) {
-        targets.push_back({edit.isUndoAvailable(), [this] { undo(); }});
-        targets.push_back({edit.isRedoAvailable(), [this] { redo(); }});
-        targets.push_back({edit.hasSelection(), [this] { m_long->control.cut(); }});
-    }
-    targets.push_back(
-        {edit.hasSelection(), [this] { m_long->control.copy(QClipboard::Clipboard); }});
-    if (editable) {
-        targets.push_back({!QGuiApplication::clipboard()->text().isEmpty(),
-                           [this] { paste(QClipboard::Clipboard); }});
-        targets.push_back({edit.hasSelection(), [this] { m_long->control.deleteSelection(); }});
-    }
-    targets.push_back({edit.selectionStart() > 0 || edit.selectionEnd() < edit.size(),
-                       [this] { m_long->control.selectAll(); }});
-    // The menu closes before the choice is made: a short text may be the line edit's again by
-    // then.
-    const auto retarget = [this](QAction *action, bool enabled, std::function<void()> act) {
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, [this, act = std::move(act)] {
-            resumeLongEditing();
-            if (m_long)
-                act();
-            handOverShortText();
-        });
-    };
-    std::size_t next = 0;
-    for (QAction *action : menu->actions()) {
-        if (action->isSeparator())
-            continue;
-        if (QMenu *characters = action->menu()) {
-            // Each of its actions inserts the character its text names, as typed. (The toolkit's
-            // own texts, which its translations translate.)
-            static constexpr struct
-            {
-                const char *text;
-                char16_t character;
-            } Characters[] = {
-                {"LRM Left-to-right mark", 0x200e},
-                {"RLM Right-to-left mark", 0x200f},
-                {"ZWJ Zero width joiner", 0x200d},
-                {"ZWNJ Zero width non-joiner", 0x200c},
-                {"ZWSP Zero width space", 0x200b},
-                {"LRE Start of left-to-right embedding", 0x202a},
-                {"RLE Start of right-to-left embedding", 0x202b},
-                {"LRO Start of left-to-right override", 0x202d},
-                {"RLO Start of right-to-left override", 0x202e},
-                {"PDF Pop directional formatting", 0x202c},
-                {"LRI Left-to-right isolate", 0x2066},
-                {"RLI Right-to-left isolate", 0x2067},
-                {"FSI First strong isolate", 0x2068},
-                {"PDI Pop directional isolate", 0x2069},
-            };
-            for (QAction *insert : characters->actions()) {
-                QString typed;
-                for (const auto &[text, character] : Characters) {
-                    if (insert->text()
-                        == QCoreApplication::translate("QUnicodeControlCharacterMenu", text))
-                        typed = QString(QChar(character));
-                }
-                retarget(insert, editable && !typed.isEmpty(),
-                         [this, typed] { m_long->control.replaceSelection(typed); });
-            }
-            continue;
-        }
-        if (next < targets.size()) {
-            retarget(action, targets[next].enabled, targets[next].act);
-            ++next;
-        } else {
-            retarget(action, false, [] {});
-        }
-    }
-}
-
-void ScoreBox::dragEnterEvent(QDragEnterEvent *event)
-{
-    resumeLongEditing();
-    if (!m_long) {
-        QLineEdit::dragEnterEvent(event);
-        return;
-    }
-    if (!isReadOnly() && event->mimeData()->hasText())
-        event->acceptProposedAction();
-}
-
-void ScoreBox::dragMoveEvent(QDragMoveEvent *event)
-{
-    if (!m_long) {
-        QLineEdit::dragMoveEvent(event);
-        return;
-    }
-    if (!isReadOnly() && event->mimeData()->hasText()) {
-        event->acceptProposedAction();
-        m_long->control.moveTo(view().positionAt(event->position().toPoint().x()), false);
-        // The cursor shows where the text would land, focus or not, as the line edit's does.
-        m_dropMarker = true;
-    }
-}
-
-void ScoreBox::dragLeaveEvent(QDragLeaveEvent *event)
-{
-    if (!m_long) {
-        QLineEdit::dragLeaveEvent(event);
-        return;
-    }
-    m_dropMarker = false;
-    update();
-    handOverShortText();
-}
-
-void ScoreBox::dropEvent(QDropEvent *event)
-{
-    const int typingEnd = m_bridge.typingEnd();
-    m_bridge.typingEnded();
-    m_dropMarker = false;
-    const QString dropped = event->mimeData()->text();
-    if (isReadOnly() || dropped.isNull()) {
-        if (!m_long)
-            QLineEdit::dropEvent(event);
-        return;
-    }
-    if (!m_long) {
-        // The line edit drops beside a selection, not over it; text dragged within the box
-        // leaves its place if it is moved.
-        const bool moved = event->source() == this && event->dropAction() == Qt::MoveAction;
-        if (QLineEdit::text().size() + (moved ? 0 : dropped.size()) <= m_longTextLimit) {
-            QLineEdit::dropEvent(event);
-            // Dropped at the cursor, the text goes on from typing in the same undo step, and
-            // typing goes on from it, as the line edit begins no step for a drop.
-            if (!hasSelectedText())
-                m_bridge.lineEditTypedTo(cursorPosition());
-            return;
-        }
-        const int at = cursorPositionAt(event->position().toPoint());
-        beginLongEditing(QLineEdit::text(), at, at,
-                         m_bridge.beginning(UndoBridge::Start::Drop, plainState(), typingEnd, at));
-        m_long->control.replaceSelection(dropped);
-    } else {
-        m_long->control.moveTo(view().positionAt(event->position().toPoint().x()), false);
-        m_long->control.replaceSelection(dropped);
-    }
-    event->acceptProposedAction();
-    handOverShortText();
-}
-
 void ScoreBox::focusInEvent(QFocusEvent *event)
 {
     if (!m_long) {
@@ -1062,41 +654,6 @@ void ScoreBox::changed()
     tellCursorAndSelection(m_long && m_long->control.takeSelectionTouched());
 }
 
-void ScoreBox::telling(const std::function<void()> &emission)
-{
-    const bool was = m_tellingSignal;
-    m_tellingSignal = true;
-    emission();
-    m_tellingSignal = was;
-}
-
-// As the line edit tells them: the selection first, then where the cursor went.
-void ScoreBox::tellCursorAndSelection(bool selectionTouched)
-{
-    if (selectionTouched) {
-        telling([this] { emit selectionChanged(); });
-    }
-    const int cursor = cursorInText();
-    if (cursor != m_toldCursor) {
-        const int old = m_toldCursor;
-        m_toldCursor = cursor;
-        telling([this, old, cursor] { emit cursorPositionChanged(old, cursor); });
-    }
-}
-
-// isModified() is the line edit's own flag, set for the long text. One set since through the
-// line edit marks the long text as it stands.
-void ScoreBox::tellModified()
-{
-    if (!m_long)
-        return;
-    if (QLineEdit::isModified() != m_modifiedShown)
-        m_long->edit.setModified(QLineEdit::isModified());
-    m_modifiedShown = m_long->edit.isModified();
-    if (QLineEdit::isModified() != m_modifiedShown)
-        QLineEdit::setModified(m_modifiedShown);
-}
-
 QRect ScoreBox::textArea() const
 {
     QStyleOptionFrame panel;
@@ -1125,127 +682,6 @@ void ScoreBox::paintEvent(QPaintEvent *event)
     const bool cursorShown = ((hasFocus() && m_blinkOn) || m_dropMarker) && !isReadOnly();
     view().draw(&painter, palette(), cursorShown,
                 style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
-}
-
-int ScoreBox::cursorInText() const
-{
-    return m_long ? m_long->edit.cursor() : cursorPosition();
-}
-
-int ScoreBox::anchorInText() const
-{
-    return m_long ? m_long->edit.anchor() : plainAnchor();
-}
-
-void ScoreBox::setCursorAndAnchor(int cursor, int anchor)
-{
-    resumeLongEditing();
-    if (m_long) {
-        m_long->control.select(anchor, cursor);
-        handOverShortText();
-    } else {
-        setCursorAndAnchorInPlain(cursor, anchor);
-    }
-}
-
-void ScoreBox::replaceRange(int from, int to, const QString &inserted)
-{
-    if (isReadOnly() || (from == to && inserted.isEmpty()))
-        return;
-    resumeLongEditing();
-    if (m_long) {
-        m_long->control.replace(from, to, inserted);
-        handOverShortText();
-        return;
-    }
-    const QString plain = QLineEdit::text();
-    if (plain.size() - (to - from) + inserted.size() <= m_longTextLimit) {
-        // The line edit's own editing, which its undo history and reports follow.
-        setSelection(from, to - from);
-        if (inserted.isEmpty())
-            del();
-        else
-            insert(inserted);
-        return;
-    }
-    beginLongEditing(plain, cursorPosition(), plainAnchor(),
-                     m_bridge.beginning(UndoBridge::Start::Other, plainState(), -1));
-    m_long->control.replace(from, to, inserted);
-}
-
-QRect ScoreBox::characterRect(int position)
-{
-    if (m_long)
-        return view().characterRect(position);
-    const QRect area = textArea();
-    const QFontMetricsF metrics(font());
-    const int top = area.top() + qRound((area.height() - metrics.height() + 1) / 2);
-    const int height = qCeil(metrics.height());
-    // The line edit scrolls its text out of reach: placed by where it draws the cursor.
-    learnBlanksOnce();
-    QString shown = QLineEdit::text();
-    if (position < 0 || position >= shown.size())
-        return QRect();
-    blankAsShown(shown);
-    QTextLayout layout(shown, font());
-    QTextOption option;
-    option.setTextDirection(QLineEdit::text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    const qreal x = line.cursorToX(position);
-    const qreal next = line.cursorToX(layout.nextCursorPosition(position));
-    const qreal shift = cursorRect().center().x() - line.cursorToX(cursorPosition());
-    return QRect(qRound(shift + std::min(x, next)), top, qMax(1, qRound(std::abs(next - x))),
-                 height);
-}
-
-int ScoreBox::positionAtPoint(QPoint point)
-{
-    return m_long ? view().positionAt(point.x()) : cursorPositionAt(point);
-}
-
-void ScoreBox::reportTextChange(int position, const QString &removed, const QString &inserted)
-{
-    const int cursor = cursorInText();
-    const auto whole = [](const QString &text, qsizetype start, qsizetype end) {
-        return start == 0 && end == text.size() ? text : text.sliced(start, end - start);
-    };
-    // The removed text goes piece by piece from the same place; the inserted text is put in
-    // piece after piece.
-    for (const auto &[start, end] : reportedPieces(removed)) {
-        QAccessibleTextRemoveEvent event(this, position, whole(removed, start, end));
-        event.setCursorPosition(cursor);
-        QAccessible::updateAccessibility(&event);
-    }
-    for (const auto &[start, end] : reportedPieces(inserted)) {
-        QAccessibleTextInsertEvent event(this, position + int(start), whole(inserted, start, end));
-        event.setCursorPosition(cursor);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-// As the line edit reports them: a selection with its cursor, or else a moved cursor.
-void ScoreBox::reportCursor()
-{
-    const Reported now{cursorInText(), anchorInText()};
-    const bool selected = now.cursor != now.anchor;
-    const bool wasSelected = m_reported.cursor != m_reported.anchor;
-    if (selected ? (now.cursor != m_reported.cursor || now.anchor != m_reported.anchor)
-                 : wasSelected) {
-        const int start = selected ? std::min(now.cursor, now.anchor) : -1;
-        const int end = selected ? std::max(now.cursor, now.anchor) : -1;
-        QAccessibleTextSelectionEvent event(this, start, end);
-        event.setCursorPosition(now.cursor);
-        QAccessible::updateAccessibility(&event);
-    }
-    if (!selected && now.cursor != m_reported.cursor) {
-        QAccessibleTextCursorEvent event(this, now.cursor);
-        QAccessible::updateAccessibility(&event);
-    }
-    m_reported = now;
 }
 
 } // namespace peerwise

@@ -107,7 +107,26 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    struct LongEditing;
+    // A long text's editing, and how it is shown.
+    struct LongEditing
+    {
+        LongEditing(const QString &text, int cursor, int anchor, LineControl::Client *client)
+            : control(text, cursor, anchor, client), edit(control.edit()), view(control)
+        {
+        }
+
+        LineControl control;
+        // The control's text, cursor, selection and history.
+        TextEditing &edit;
+        // The text changed since textEdited and textChanged last told it.
+        bool textUntold = false;
+        // How this history began over the line edit's own.
+        UndoBridge::Beginning began;
+        // How it is shown.
+        TextView view;
+    };
+    // What the line edit shows as blanks, asked of a line edit once, when first needed.
+    static void learnBlanksOnce();
     // Where assistive technology was last told the cursor and the selection's anchor are.
     struct Reported
     {
