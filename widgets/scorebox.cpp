@@ -400,7 +400,29 @@ void ScoreBox::restoreCursorBeforeLong()
     }
 }
 
+// The one place events switch the modes. While a short text handed to the line edit keeps the
+// long text's history, every event that could edit it is the box's own editing's again
+// (resumeLongEditing); after an event that may have made the text short, it goes back to the
+// line edit if it fits (handOverShortText), unless a drag or a selection by the mouse, a drop
+// marker or an input method's preedit is still under way.
 bool ScoreBox::event(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::InputMethod || type == QEvent::MouseButtonPress
+        || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick
+        || type == QEvent::ContextMenu || type == QEvent::DragEnter) {
+        resumeLongEditing();
+    }
+    const bool handled = modeEvent(event);
+    if (type == QEvent::KeyPress || type == QEvent::InputMethod
+        || type == QEvent::MouseButtonRelease || type == QEvent::DragLeave
+        || type == QEvent::Drop) {
+        handOverShortText();
+    }
+    return handled;
+}
+
+bool ScoreBox::modeEvent(QEvent *event)
 {
     // As the line edit does once its window is active again and the focus has settled: a box
     // without the focus lets its selection go.
@@ -429,11 +451,10 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
     }
     // Return and Enter finish the editing, as the line edit tells: its own handling of them
     // reads no text.
-    if (m_long && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    resumeLongEditing();
     if (m_long) {
         const LineControl::Key key = m_long->control.processKey(event, !isReadOnly());
         if (key == LineControl::Key::Undo)
@@ -445,7 +466,6 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
             && m_long->edit.hasSelection() && QGuiApplication::clipboard()->supportsSelection())
             m_long->control.copy(QClipboard::Selection);
         event->setAccepted(key != LineControl::Key::Ignored);
-        handOverShortText();
         return;
     }
     if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
@@ -507,7 +527,6 @@ void ScoreBox::keyPressEvent(QKeyEvent *event)
 
 void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    resumeLongEditing();
     const int typingEnd = m_bridge.typingEnd();
     if (!m_long) {
         const bool ownStep = m_bridge.separatorPending() && !event->commitString().isEmpty();
@@ -537,7 +556,6 @@ void ScoreBox::inputMethodEvent(QInputMethodEvent *event)
     }
     m_long->control.processInputMethod(event, !isReadOnly());
     event->accept();
-    handOverShortText();
 }
 
 QVariant ScoreBox::inputMethodQuery(Qt::InputMethodQuery query) const

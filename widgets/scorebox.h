@@ -90,6 +90,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // The line edit's events, and the box's for the mode it is in.
+    bool modeEvent(QEvent *event);
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -26,7 +26,6 @@ QString translated(const char *text)
 
 void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
 {
-    resumeLongEditing();
     QMenu *menu = nullptr;
     if (!m_long) {
         // The line edit's own menu; only its Paste goes through the box, which may have to

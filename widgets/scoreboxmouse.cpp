@@ -21,7 +21,6 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
                             && (event->position().toPoint() - m_tripleClickPoint).manhattanLength()
                                    < QApplication::startDragDistance();
     m_pressPoint = event->position().toPoint();
-    resumeLongEditing();
     if (!m_long) {
         const int anchorBefore = plainAnchor();
         // The line edit selects all itself if the double click was its own; it keeps where
@@ -83,7 +82,6 @@ void ScoreBox::mouseMoveEvent(QMouseEvent *event)
 
 void ScoreBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    resumeLongEditing();
     const bool xSelection = QGuiApplication::clipboard()->supportsSelection();
     if (!m_long) {
         if (xSelection && event->button() == Qt::MiddleButton && !isReadOnly()) {
@@ -107,12 +105,10 @@ void ScoreBox::mouseReleaseEvent(QMouseEvent *event)
         paste(QClipboard::Selection);
     }
     event->accept();
-    handOverShortText();
 }
 
 void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    resumeLongEditing();
     if (!m_long) {
         QLineEdit::mouseDoubleClickEvent(event);
         // The line edit's third click selects all: kept here too, should the text be long by
@@ -135,7 +131,6 @@ void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
 
 void ScoreBox::dragEnterEvent(QDragEnterEvent *event)
 {
-    resumeLongEditing();
     if (!m_long) {
         QLineEdit::dragEnterEvent(event);
         return;
@@ -166,7 +161,6 @@ void ScoreBox::dragLeaveEvent(QDragLeaveEvent *event)
     }
     m_dropMarker = false;
     update();
-    handOverShortText();
 }
 
 void ScoreBox::dropEvent(QDropEvent *event)
@@ -201,7 +195,6 @@ void ScoreBox::dropEvent(QDropEvent *event)
         m_long->control.replaceSelection(dropped);
     }
     event->acceptProposedAction();
-    handOverShortText();
 }
 
 } // namespace peerwise
