@@ -1,3 +1,5 @@
+// The command button: a push button whose access key clicks it at once.
+
 #include "commandbutton.h"
 
 #include <QShortcutEvent>

@@ -1,3 +1,6 @@
+// The long text's editing control: keys, the clipboard, the input method and the double click's
+// word, on the text's editing, with no widget.
+
 #pragma once
 
 #include "textediting.h"

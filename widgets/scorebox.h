@@ -1,3 +1,5 @@
+// The score box: a line edit that takes any text, of any length, and stays quick to use.
+
 #pragma once
 
 #include <QBasicTimer>
@@ -5,8 +7,6 @@
 #include <QLineEdit>
 #include <QString>
 #include <QTextLayout>
-
-class QMenu;
 
 #include "linecontrol.h"
 #include "textediting.h"
@@ -17,6 +17,8 @@ class QMenu;
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QMenu;
 
 namespace peerwise {
 
@@ -32,6 +34,11 @@ namespace peerwise {
 // context menu, drops and input methods work on the whole text as the line edit's do. A text
 // made short again goes back to the line edit once it fits the box whole; the box keeps the
 // undo history, which the line edit cannot be given, and edits with it again for each event.
+//
+// As the toolkit keeps its line edit's concerns apart, so does the box: the long text's editing
+// is a LineControl (on a TextEditing), how it is shown a TextView, and the one undo history
+// across the modes an UndoBridge, none of them widgets; the box dispatches each event to its
+// mode and switches the modes in event().
 //
 // Assistive technology reads and edits the whole text through the box's own accessible
 // interface (ScoreBoxAccessible), in both modes; in long mode the box reports its changes of

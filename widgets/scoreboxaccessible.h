@@ -1,3 +1,6 @@
+// The score box's accessible interface: one object, in either mode, that reads and edits the
+// whole text.
+
 #pragma once
 
 #include <QAccessibleWidget>

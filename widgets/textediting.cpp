@@ -1,3 +1,6 @@
+// The editing of one line of text with no widget: the text, its cursor and selection, its undo
+// steps and its boundaries, as the line edit has them.
+
 #include "textediting.h"
 
 #include <QTextBoundaryFinder>

@@ -1,3 +1,5 @@
+// How the long text is laid out, scrolled and drawn in one line, with no widget.
+
 #include "textview.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,5 @@
+// How the long text is laid out, scrolled and drawn in one line, with no widget.
+
 #pragma once
 
 #include "linecontrol.h"

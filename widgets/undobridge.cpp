@@ -1,3 +1,6 @@
+// The score box's one undo history across its two modes: what it keeps between the line edit's
+// history and the long text's.
+
 #include "undobridge.h"
 
 #include <utility>
