@@ -98,6 +98,34 @@ void hover(QLineEdit *edit, int x)
     QApplication::sendEvent(edit, &move);
 }
 
+// Another window of the program, which a step activates so that the line edit's window is no
+// longer active: the line edit's window's own, shown once it is first wanted.
+QWidget *elsewhere(QWidget *window)
+{
+    const QString name = QStringLiteral("elsewhere");
+    auto *other = window->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    if (!other) {
+        other = new QWidget(window, Qt::Window);
+        other->setObjectName(name);
+        other->resize(60, 40);
+    }
+    return other;
+}
+
+// A window a step activated that never became active, if any: no comparison after it holds.
+QString neverActive;
+
+void activate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window) && neverActive.isEmpty())
+        neverActive = window->objectName().isEmpty() ? QStringLiteral("a line edit's window")
+                                                     : QStringLiteral("the other window");
+    // What the line edit does as its window is activated, on a timer of no time, done.
+    QCoreApplication::processEvents();
+}
+
 QString undoAndRedo(QLineEdit *edit)
 {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
@@ -128,6 +156,12 @@ void endDrag(QLineEdit *edit)
     dragOver = nullptr;
 }
 
+void comeBack(QLineEdit *edit)
+{
+    if (!edit->window()->isActiveWindow())
+        activate(edit->window());
+}
+
 QString Step::describe() const
 {
     switch (kind) {
@@ -144,7 +178,8 @@ QString Step::describe() const
     case DoubleClick:
         return QStringLiteral("double-click:%1").arg(x);
     case Drag:
-        return QStringLiteral("drag:%1-%2").arg(x).arg(x2);
+        return QStringLiteral("drag:%1-%2").arg(x).arg(x2)
+               + (y2 ? QStringLiteral("@%1").arg(*y2) : QString());
     case InputMethod:
         return QStringLiteral("input-method:") + written(text);
     case Preedit:
@@ -157,6 +192,10 @@ QString Step::describe() const
         return QStringLiteral("leave");
     case Drop:
         return QStringLiteral("drop:%1").arg(x);
+    case WindowAway:
+        return QStringLiteral("window-away");
+    case WindowBack:
+        return QStringLiteral("window-back");
     }
     return {};
 }
@@ -189,16 +228,27 @@ std::vector<Step> parseSteps(const QString &writtenSteps)
             step.text = unwritten(argument);
         } else if (kind == QStringLiteral("drag")) {
             step.kind = Step::Drag;
-            // "40-5", "0--20": the second number may be negative.
-            const qsizetype dash = argument.indexOf(u'-', 1);
+            // "40-5", "0--20", "40-5@-12": the second number and the y may be negative.
+            const qsizetype at = argument.indexOf(u'@');
+            const QString xs = at < 0 ? argument : argument.left(at);
+            const qsizetype dash = xs.indexOf(u'-', 1);
             bool ok2 = false;
-            step.x = argument.left(dash).toInt(&ok);
-            step.x2 = argument.mid(dash + 1).toInt(&ok2);
+            step.x = xs.left(dash).toInt(&ok);
+            step.x2 = xs.mid(dash + 1).toInt(&ok2);
             ok = ok && ok2 && dash > 0;
+            if (at >= 0) {
+                bool ok3 = false;
+                step.y2 = argument.mid(at + 1).toInt(&ok3);
+                ok = ok && ok3;
+            }
         } else if (kind == QStringLiteral("focus-away")) {
             step.kind = Step::FocusAway;
         } else if (kind == QStringLiteral("leave")) {
             step.kind = Step::Leave;
+        } else if (kind == QStringLiteral("window-away")) {
+            step.kind = Step::WindowAway;
+        } else if (kind == QStringLiteral("window-back")) {
+            step.kind = Step::WindowBack;
         } else {
             step.x = argument.toInt(&ok);
             if (kind == QStringLiteral("hover"))
@@ -252,11 +302,13 @@ void play(QLineEdit *edit, const Step &step)
     case Step::DoubleClick:
         QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(step.x, y));
         break;
-    case Step::Drag:
+    case Step::Drag: {
+        const QPoint end(step.x2, step.y2.value_or(y));
         QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, QPoint(step.x, y));
-        QTest::mouseMove(edit, QPoint(step.x2, y));
-        QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, QPoint(step.x2, y));
+        QTest::mouseMove(edit, end);
+        QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, end);
         break;
+    }
     case Step::InputMethod: {
         QInputMethodEvent event;
         event.setCommitString(step.text);
@@ -289,6 +341,12 @@ void play(QLineEdit *edit, const Step &step)
         dragOver = nullptr;
         break;
     }
+    case Step::WindowAway:
+        activate(elsewhere(edit->window()));
+        break;
+    case Step::WindowBack:
+        activate(edit->window());
+        break;
     }
 }
 
@@ -338,31 +396,37 @@ bool same(const EditState &box, const EditState &lineEdit)
 
 namespace {
 
-// The box and a stock line edit of the same size in one window, shown and painted.
+// The box and a stock line edit of the same size, each in a window of its own at the same place
+// in it, shown and painted; the box's window active. (What the toolkit keeps of the line edit
+// with the focus, where the input method's items are in their window among it, is then the same
+// whichever plays; and a window left and come back to for one leaves the other alone.)
 struct SideBySide
 {
-    QWidget window;
+    QWidget boxWindow;
+    QWidget stockWindow;
     ScoreBox *box = nullptr;
     QLineEdit *stock = nullptr;
 
     SideBySide()
     {
-        window.resize(SideBySideSize.width() * 2 + 20, SideBySideSize.height() + 20);
-        box = new ScoreBox(&window);
-        stock = new QLineEdit(&window);
+        box = new ScoreBox(&boxWindow);
+        stock = new QLineEdit(&stockWindow);
         for (QLineEdit *edit : {static_cast<QLineEdit *>(box), stock}) {
             edit->setMaxLength(std::numeric_limits<int>::max());
             edit->resize(SideBySideSize);
+            edit->move(0, 0);
+            edit->window()->resize(SideBySideSize + QSize(20, 20));
         }
-        box->move(0, 0);
-        stock->move(SideBySideSize.width() + 20, 0);
+        stockWindow.move(boxWindow.pos() + QPoint(SideBySideSize.width() + 40, 0));
         // A third click where a double click was selects all while this lasts: long enough
         // that both see the same clicks alike, however slowly they are played.
         QApplication::setDoubleClickInterval(std::numeric_limits<int>::max() / 2);
-        window.show();
-        window.activateWindow();
+        stockWindow.show();
+        boxWindow.show();
+        boxWindow.activateWindow();
         // Painted from the first step on: the line edit scrolls its text as it paints.
-        shown = QTest::qWaitForWindowActive(&window);
+        shown = QTest::qWaitForWindowExposed(&stockWindow)
+                && QTest::qWaitForWindowActive(&boxWindow);
     }
     ~SideBySide() { QApplication::setDoubleClickInterval(doubleClickInterval); }
     SideBySide(const SideBySide &) = delete;
@@ -376,8 +440,10 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
                                std::vector<QString> *notes)
 {
     std::vector<EditState> states;
-    // Both start from the same clipboard; a copy or a cut changes it.
+    // Both start from the same clipboard, and in their window active; a copy or a cut changes
+    // the clipboard.
     QGuiApplication::clipboard()->setText(QStringLiteral("b7 "));
+    comeBack(edit);
     edit->setFocus();
     auto *box = qobject_cast<ScoreBox *>(edit);
     std::optional<QString> edited;
@@ -424,6 +490,8 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
     endDrag(edit);
     QObject::disconnect(editing);
     QObject::disconnect(changing);
+    // Left as it began, in its window active.
+    comeBack(edit);
     return states;
 }
 
@@ -436,8 +504,12 @@ QString firstDifference(const std::vector<Step> &steps, qsizetype limit)
         return QStringLiteral("the window was never shown and active");
     edits.box->setLongTextLimit(limit);
     std::vector<QString> notes;
+    neverActive.clear();
     const std::vector<EditState> ours = playAll(edits.box, steps, &notes);
     const std::vector<EditState> theirs = playAll(edits.stock, steps, nullptr);
+    if (!neverActive.isEmpty())
+        return neverActive + QStringLiteral(" was never active after ")
+               + describeSteps(steps, steps.size());
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (notes[i].isEmpty() && theirs[i].selectionAstray()) {
             EditState expected = theirs[i];
@@ -474,17 +546,26 @@ QString drawingDifference(const std::vector<Step> &steps, qsizetype limit)
         return QStringLiteral("the window was never shown and active");
     edits.box->setLongTextLimit(limit);
     QImage drawn[2];
+    neverActive.clear();
     for (int i = 0; i < 2; ++i) {
         QLineEdit *edit = i == 0 ? static_cast<QLineEdit *>(edits.box) : edits.stock;
         QGuiApplication::clipboard()->setText(QStringLiteral("b7 "));
+        comeBack(edit);
         edit->setFocus();
         for (const Step &step : steps) {
             play(edit, step);
             edit->repaint();
         }
+        // Drawn in the window active, as the line edit is drawn there (an inactive window's
+        // selection has colours of its own).
+        comeBack(edit);
+        edit->repaint();
         drawn[i] = edit->grab().toImage();
         endDrag(edit);
     }
+    if (!neverActive.isEmpty())
+        return neverActive + QStringLiteral(" was never active after ")
+               + describeSteps(steps, steps.size());
     if (drawn[0].size() != drawn[1].size())
         return QStringLiteral("the pictures differ in size");
     int count = 0;
