@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QImage>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -358,14 +359,26 @@ QString EditState::describe() const
     const auto told = [](const std::optional<QString> &text) {
         return text ? QStringLiteral("\"%1\"").arg(written(*text)) : QStringLiteral("nothing");
     };
+    const QString moved = cursorMoved ? QStringLiteral("cursor %1->%2")
+                                            .arg(cursorMoved->first)
+                                            .arg(cursorMoved->second)
+                                      : QStringLiteral("cursor nothing");
     return QStringLiteral("\"%1\" cursor %2%3 selection %4-%5; cursor at %6, anchor at %7; "
                           "menu: %8; edited: %9, changed: %10")
-        .arg(written(text))
-        .arg(cursor)
-        .arg(cursorPastTheEnd ? QStringLiteral(" (past the end)") : QString())
-        .arg(selectionStart)
-        .arg(selectionEnd)
-        .arg(rect(cursorRect), rect(anchorRect), menu, told(edited), told(changed));
+               .arg(written(text))
+               .arg(cursor)
+               .arg(cursorPastTheEnd ? QStringLiteral(" (past the end)") : QString())
+               .arg(selectionStart)
+               .arg(selectionEnd)
+               .arg(rect(cursorRect), rect(anchorRect), menu, told(edited), told(changed))
+           + QStringLiteral("; %1, selection %2, returnPressed %3, editingFinished %4; %5; input "
+                            "method %6")
+                 .arg(moved,
+                      selectionChanged ? QStringLiteral("changed") : QStringLiteral("nothing"))
+                 .arg(returnPressed)
+                 .arg(editingFinished)
+                 .arg(modified ? QStringLiteral("modified") : QStringLiteral("not modified"),
+                      inputMethodTold ? QStringLiteral("told") : QStringLiteral("not told"));
 }
 
 EditState stateOf(QLineEdit *edit)
@@ -391,7 +404,12 @@ bool same(const EditState &box, const EditState &lineEdit)
            && box.selectionStart == lineEdit.selectionStart
            && box.selectionEnd == lineEdit.selectionEnd && near(box.cursorRect, lineEdit.cursorRect)
            && near(box.anchorRect, lineEdit.anchorRect) && box.menu == lineEdit.menu
-           && box.edited == lineEdit.edited && box.changed == lineEdit.changed;
+           && box.edited == lineEdit.edited && box.changed == lineEdit.changed
+           && box.cursorMoved == lineEdit.cursorMoved
+           && box.selectionChanged == lineEdit.selectionChanged
+           && box.returnPressed == lineEdit.returnPressed
+           && box.editingFinished == lineEdit.editingFinished && box.modified == lineEdit.modified
+           && box.inputMethodTold == lineEdit.inputMethodTold;
 }
 
 namespace {
@@ -436,6 +454,74 @@ struct SideBySide
     bool shown = false;
 };
 
+// What a line edit's signals, and the input method's, tell while a step plays; not what they
+// tell as its state is read (its context menu opening and closing among it).
+class Recorder
+{
+public:
+    explicit Recorder(QLineEdit *edit)
+    {
+        m_connections = {
+            QObject::connect(edit, &QLineEdit::textEdited, edit,
+                             [this](const QString &text) {
+                                 if (m_on)
+                                     m_told.edited = text;
+                             }),
+            QObject::connect(edit, &QLineEdit::textChanged, edit,
+                             [this](const QString &text) {
+                                 if (m_on)
+                                     m_told.changed = text;
+                             }),
+            QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit,
+                             [this](int from, int to) {
+                                 if (!m_on)
+                                     return;
+                                 if (m_told.cursorMoved)
+                                     m_told.cursorMoved->second = to;
+                                 else
+                                     m_told.cursorMoved = std::pair(from, to);
+                             }),
+            QObject::connect(edit, &QLineEdit::selectionChanged, edit,
+                             [this] { m_told.selectionChanged |= m_on; }),
+            QObject::connect(edit, &QLineEdit::returnPressed, edit,
+                             [this] { m_told.returnPressed += m_on ? 1 : 0; }),
+            QObject::connect(edit, &QLineEdit::editingFinished, edit,
+                             [this] { m_told.editingFinished += m_on ? 1 : 0; }),
+            QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged,
+                             edit, [this] { m_told.inputMethodTold |= m_on; }),
+        };
+    }
+    ~Recorder()
+    {
+        for (const QMetaObject::Connection &connection : m_connections)
+            QObject::disconnect(connection);
+    }
+    Recorder(const Recorder &) = delete;
+    Recorder &operator=(const Recorder &) = delete;
+
+    void start()
+    {
+        m_told = EditState();
+        m_on = true;
+    }
+    void stop() { m_on = false; }
+    void tell(EditState &state) const
+    {
+        state.edited = m_told.edited;
+        state.changed = m_told.changed;
+        state.cursorMoved = m_told.cursorMoved;
+        state.selectionChanged = m_told.selectionChanged;
+        state.returnPressed = m_told.returnPressed;
+        state.editingFinished = m_told.editingFinished;
+        state.inputMethodTold = m_told.inputMethodTold;
+    }
+
+private:
+    bool m_on = false;
+    EditState m_told;
+    std::vector<QMetaObject::Connection> m_connections;
+};
+
 std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
                                std::vector<QString> *notes)
 {
@@ -446,21 +532,17 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
     comeBack(edit);
     edit->setFocus();
     auto *box = qobject_cast<ScoreBox *>(edit);
-    std::optional<QString> edited;
-    std::optional<QString> changed;
-    const QMetaObject::Connection editing = QObject::connect(
-        edit, &QLineEdit::textEdited, edit, [&edited](const QString &text) { edited = text; });
-    const QMetaObject::Connection changing = QObject::connect(
-        edit, &QLineEdit::textChanged, edit, [&changed](const QString &text) { changed = text; });
+    Recorder recorder(edit);
     for (const Step &step : steps) {
-        edited.reset();
-        changed.reset();
+        recorder.start();
         play(edit, step);
+        recorder.stop();
+        const bool modified = edit->isModified();
         const QRect before = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const bool longBefore = box && box->isEditingLongText();
         states.push_back(stateOf(edit));
-        states.back().edited = edited;
-        states.back().changed = changed;
+        recorder.tell(states.back());
+        states.back().modified = modified;
         QString note;
         // Whatever reads the line edit's text property gets the whole text.
         if (edit->property("text").toString() != states.back().text)
@@ -488,8 +570,6 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
             notes->push_back(note);
     }
     endDrag(edit);
-    QObject::disconnect(editing);
-    QObject::disconnect(changing);
     // Left as it began, in its window active.
     comeBack(edit);
     return states;

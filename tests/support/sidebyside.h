@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace peerwise::testing {
@@ -101,6 +102,17 @@ struct EditState
     // What textEdited and textChanged told during the step: the last text each gave, if any.
     std::optional<QString> edited;
     std::optional<QString> changed;
+    // What the line edit's other signals told during the step: where cursorPositionChanged
+    // first moved the cursor from and last moved it to, if it was emitted; whether
+    // selectionChanged was; how many times returnPressed and editingFinished were.
+    std::optional<std::pair<int, int>> cursorMoved;
+    bool selectionChanged = false;
+    int returnPressed = 0;
+    int editingFinished = 0;
+    // isModified() after the step.
+    bool modified = false;
+    // The input method was told during the step that the cursor may have moved.
+    bool inputMethodTold = false;
 
     QString describe() const;
 };
@@ -109,19 +121,21 @@ struct EditState
 // its accessible interface, its input-method answers and its context menu.
 EditState stateOf(QLineEdit *edit);
 
-// The same to a user and a screen reader: equal but that a rectangle's left edge may be a pixel
-// off.
+// The same to a user, a screen reader and whatever listens to the line edit's signals: equal but
+// that a rectangle's left edge may be a pixel off.
 bool same(const EditState &box, const EditState &lineEdit);
 
 // Plays the steps into a fresh score box that edits texts longer than `limit` characters itself,
 // then into a fresh stock line edit beside it, each with the focus, its window active and from
-// the same clipboard, and compares them after every step. Returns what differs after the first
-// step where they differ (every step so far, and both states after each), or an empty string.
-// Also a difference: in long mode, the box's cursor past the end of its text, its selection
-// astray, or its cursor elsewhere before it paints than where it paints it (an input method asks
-// before); out of long mode, the line edit underneath holding another text than the box's. Where
-// the line edit's selection goes astray (its fault), the box must agree on all else at that step
-// and the comparison ends there: the line edit goes on from a state no user should meet.
+// the same clipboard, and compares them after every step (what each line edit's signals
+// told is recorded only while a step plays, not while its state is read). Returns what
+// differs after the first step where they differ (every step so far, and both states after
+// each), or an empty string. Also a difference: in long mode, the box's cursor past the end of
+// its text, its selection astray, or its cursor elsewhere before it paints than where it paints
+// it (an input method asks before); out of long mode, the line edit underneath holding another
+// text than the box's. Where the line edit's selection goes astray (its fault), the box must
+// agree on all else at that step and the comparison ends there: the line edit goes on from a
+// state no user should meet.
 QString firstDifference(const std::vector<Step> &steps, qsizetype limit);
 
 // Plays the steps as above, then grabs what each draws (the box with the focus, then the line
