@@ -67,6 +67,15 @@ void sendKey(QWidget *edit, Qt::Key key, Qt::KeyboardModifiers held, const QStri
     QApplication::sendEvent(edit, &release);
 }
 
+// The text a keyboard gives with a key, whatever else is held: a control character for
+// Backspace, Tab, Return, Enter and Escape (which a line edit, and the box's rule that Alt with a
+// key that gives text is an access key, look at), none for the moves and the rest.
+QString keyText(Qt::Key key)
+{
+    const char ascii = QTest::keyToAscii(key);
+    return ascii > 0 && ascii < 0x20 ? QString(QChar(ascii)) : QString();
+}
+
 // The same rectangle, but that its left edge may be a pixel off.
 bool near(QRect a, QRect b)
 {
@@ -288,7 +297,7 @@ void play(QLineEdit *edit, const Step &step)
         sendKey(edit, Qt::Key(0), Qt::NoModifier, step.text);
         break;
     case Step::Press:
-        sendKey(edit, step.key.key(), step.key.keyboardModifiers(), QString());
+        sendKey(edit, step.key.key(), step.key.keyboardModifiers(), keyText(step.key.key()));
         break;
     case Step::Paste:
         QGuiApplication::clipboard()->setText(step.text);
