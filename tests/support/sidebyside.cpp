@@ -170,6 +170,9 @@ void comeBack(QLineEdit *edit)
 {
     if (!edit->window()->isActiveWindow())
         activate(edit->window());
+    // What the line edit was to do on a timer of no time, as its window was activated before,
+    // done now: not during another step, nor while the other line edit plays.
+    QCoreApplication::processEvents();
 }
 
 QString Step::describe() const
@@ -454,6 +457,10 @@ struct SideBySide
         // Painted from the first step on: the line edit scrolls its text as it paints.
         shown = QTest::qWaitForWindowExposed(&stockWindow)
                 && QTest::qWaitForWindowActive(&boxWindow);
+        // What the line edits do as their windows are activated, on a timer of no time, done
+        // before the first step: a selection made with the focus gone would go as the first
+        // step after it lets the timer run.
+        QCoreApplication::processEvents();
     }
     ~SideBySide() { QApplication::setDoubleClickInterval(doubleClickInterval); }
     SideBySide(const SideBySide &) = delete;

@@ -71,8 +71,8 @@ QString describeSteps(const std::vector<Step> &steps, std::size_t count);
 // from elsewhere, has been told so, and the line edit has done what it does then, before this
 // returns).
 void play(QLineEdit *edit, const Step &step);
-// The line edit's window active again, if a step took it away, and what the line edit does then
-// done.
+// The line edit's window active again, if a step took it away, and what the line edit was to do
+// after (on a timer of no time) done.
 void comeBack(QLineEdit *edit);
 // A drag from elsewhere that steps left over the line edit leaves it.
 void endDrag(QLineEdit *edit);
