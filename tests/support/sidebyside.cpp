@@ -125,15 +125,24 @@ QWidget *elsewhere(QWidget *window)
 // A window a step activated that never became active, if any: no comparison after it holds.
 QString neverActive;
 
-void activate(QWidget *window)
+// Shows and activates a window and waits until it is active, to its widgets too (they are told
+// an event later than the window is), then lets what they do after, on a timer of no time, be
+// done.
+bool activated(QWidget *window)
 {
     window->show();
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window) && neverActive.isEmpty())
+    const bool active = QTest::qWaitForWindowActive(window)
+                        && QTest::qWaitFor([window] { return window->isActiveWindow(); });
+    QCoreApplication::processEvents();
+    return active;
+}
+
+void activate(QWidget *window)
+{
+    if (!activated(window) && neverActive.isEmpty())
         neverActive = window->objectName().isEmpty() ? QStringLiteral("a line edit's window")
                                                      : QStringLiteral("the other window");
-    // What the line edit does as its window is activated, on a timer of no time, done.
-    QCoreApplication::processEvents();
 }
 
 QString undoAndRedo(QLineEdit *edit)
@@ -439,6 +448,14 @@ struct SideBySide
 
     SideBySide()
     {
+        // Before each line edit, another control that takes the focus, as the main window's
+        // buttons do: a window activated with its focus gone gives it to that one, and the line
+        // edit is left without the focus, as in the main window.
+        for (QWidget *window : {&boxWindow, &stockWindow}) {
+            auto *control = new QWidget(window);
+            control->setFocusPolicy(Qt::StrongFocus);
+            control->setGeometry(0, SideBySideSize.height() + 5, 10, 10);
+        }
         box = new ScoreBox(&boxWindow);
         stock = new QLineEdit(&stockWindow);
         for (QLineEdit *edit : {static_cast<QLineEdit *>(box), stock}) {
@@ -452,15 +469,11 @@ struct SideBySide
         // that both see the same clicks alike, however slowly they are played.
         QApplication::setDoubleClickInterval(std::numeric_limits<int>::max() / 2);
         stockWindow.show();
-        boxWindow.show();
-        boxWindow.activateWindow();
-        // Painted from the first step on: the line edit scrolls its text as it paints.
-        shown = QTest::qWaitForWindowExposed(&stockWindow)
-                && QTest::qWaitForWindowActive(&boxWindow);
-        // What the line edits do as their windows are activated, on a timer of no time, done
-        // before the first step: a selection made with the focus gone would go as the first
-        // step after it lets the timer run.
-        QCoreApplication::processEvents();
+        // Painted from the first step on: the line edit scrolls its text as it paints. What
+        // the box does as its window is activated, on a timer of no time, is done before the
+        // first step: a selection made with the focus gone would go in the first step that
+        // lets the timer run.
+        shown = QTest::qWaitForWindowExposed(&stockWindow) && activated(&boxWindow);
     }
     ~SideBySide() { QApplication::setDoubleClickInterval(doubleClickInterval); }
     SideBySide(const SideBySide &) = delete;
