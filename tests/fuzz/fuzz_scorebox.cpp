@@ -1,12 +1,13 @@
 // libFuzzer target: the score box against the toolkit's own line edit. Each input is read as a
 // sequence of steps (typed characters, editing keys, pastes, clicks, double clicks, drags,
-// input-method text) played into a fresh score box and, separately, into a fresh stock
-// QLineEdit of the same size; after every step both must show the same text, cursor and
-// selection as a screen reader reads them, the cursor at the same place on the screen (within
-// a pixel), and the same Undo and Redo in the context menu. The box is told to edit texts of
-// more than a few characters itself (a limit the input chooses), so its own editing is what is
-// compared. The first difference prints the steps so far, readable, and aborts, which libFuzzer
-// records as a crash.
+// input-method text, the window left and come back to) played into a fresh score box and,
+// separately, into a fresh stock QLineEdit of the same size; after every step both must show
+// the same text, cursor and selection as a screen reader reads them, the cursor at the same
+// place on the screen (within a pixel), and the same Undo and Redo in the context menu, and
+// must have told the same through their signals and to the input method. The box is told to edit
+// texts of more than a few characters itself (a limit the input chooses), so its own editing is
+// what is compared. The first difference prints the steps so far, readable, and aborts, which
+// libFuzzer records as a crash.
 //
 // Only the line edit's known fault is allowed for: after some redos its cursor is one past the
 // end of its text (the box keeps it at the end), so cursors are compared within the text. The
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 using namespace peerwise::testing;
@@ -42,6 +44,7 @@ constexpr int PieceCount = int(sizeof Pieces / sizeof *Pieces);
 
 constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
 
 const QKeyCombination Keys[] = {
     Qt::Key_Left,
@@ -72,8 +75,34 @@ const QKeyCombination Keys[] = {
     Shift | Qt::Key_Backspace,
     Qt::Key_Up,
     Qt::Key_Down,
+    // Return and Enter: returnPressed and editingFinished.
+    Qt::Key_Return,
+    Qt::Key_Enter,
+    // The other editing keys of the Windows scheme, which the offscreen platform uses: undo and
+    // redo, copy and paste by Insert, the document's start and end (which a line edit leaves
+    // alone), the lines' and pages' moves (which it leaves alone too), and the word delete
+    // backwards and the cut with Shift held as well.
+    Alt | Qt::Key_Backspace,
+    Alt | Shift | Qt::Key_Backspace,
+    Ctrl | Qt::Key_Insert,
+    Shift | Qt::Key_Insert,
+    Ctrl | Qt::Key_Home,
+    Ctrl | Qt::Key_End,
+    Ctrl | Shift | Qt::Key_Home,
+    Ctrl | Shift | Qt::Key_End,
+    Shift | Qt::Key_Up,
+    Shift | Qt::Key_Down,
+    Qt::Key_PageUp,
+    Qt::Key_PageDown,
+    Ctrl | Shift | Qt::Key_Backspace,
+    Ctrl | Shift | Qt::Key_Delete,
 };
 constexpr int KeyCount = int(sizeof Keys / sizeof *Keys);
+
+// With PEERWISE_FUZZ_SCOREBOX_PLAIN set, the box is told to edit only texts too long for any
+// input itself: it is then the line edit underneath throughout, and a difference is one of the
+// box's own rules or one of this target's recording.
+bool plain = false;
 
 // Reads steps from the input until it runs out; a step takes one to four bytes.
 class Reader
@@ -137,16 +166,30 @@ std::vector<Step> readSteps(Reader &reader)
         case 13:
             if (kind / 16 % 4 == 3) {
                 // Now and then the focus going away, or a text dragged from another program.
-                static constexpr Step::Kind Elsewhere[] = {Step::FocusAway, Step::Hover,
-                                                           Step::Leave, Step::Drop};
-                step.kind = Elsewhere[reader.next() % 4];
+                // Or the window left for another and come back to.
+                static constexpr Step::Kind Elsewhere[] = {Step::FocusAway,  Step::Hover,
+                                                           Step::Leave,      Step::Drop,
+                                                           Step::WindowAway, Step::WindowBack};
+                step.kind = Elsewhere[reader.next() % 6];
                 step.x = reader.next() % SideBySideSize.width();
                 break;
             }
             step.kind = Step::Drag;
-            // From inside the box to anywhere near it, off either side included.
+            // From inside the box to anywhere near it, off either side included; half way down,
+            // or off the top or the bottom by up to 30 pixels, or elsewhere inside.
             step.x = reader.next() % SideBySideSize.width();
             step.x2 = reader.next() % (SideBySideSize.width() + 40) - 20;
+            switch (kind / 64) {
+            case 1:
+                step.y2 = -1 - reader.next() % 30;
+                break;
+            case 2:
+                step.y2 = SideBySideSize.height() + reader.next() % 30;
+                break;
+            case 3:
+                step.y2 = reader.next() % SideBySideSize.height();
+                break;
+            }
             break;
         case 14:
             step.kind = Step::InputMethod;
@@ -174,6 +217,7 @@ void quietOffscreenNotes(QtMsgType type, const QMessageLogContext &context, cons
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    plain = !qEnvironmentVariableIsEmpty("PEERWISE_FUZZ_SCOREBOX_PLAIN");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietOffscreenNotes);
     // Kept to the end of the process: destroyed with the other statics at exit, after
@@ -186,8 +230,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Reader reader(data, size);
-    // Long from a text of one to twelve characters.
-    const int limit = 1 + reader.next() % 12;
+    // Long from a text of one to twelve characters (read in plain runs too, so that an input
+    // plays the same steps either way).
+    const int chosen = 1 + reader.next() % 12;
+    const qsizetype limit = plain ? std::numeric_limits<int>::max() : chosen;
     const std::vector<Step> steps = readSteps(reader);
     if (steps.empty())
         return 0;

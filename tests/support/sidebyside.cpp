@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QImage>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -66,6 +67,15 @@ void sendKey(QWidget *edit, Qt::Key key, Qt::KeyboardModifiers held, const QStri
     QApplication::sendEvent(edit, &release);
 }
 
+// The text a keyboard gives with a key, whatever else is held: a control character for
+// Backspace, Tab, Return, Enter and Escape (which a line edit, and the box's rule that Alt with a
+// key that gives text is an access key, look at), none for the moves and the rest.
+QString keyText(Qt::Key key)
+{
+    const char ascii = QTest::keyToAscii(key);
+    return ascii > 0 && ascii < 0x20 ? QString(QChar(ascii)) : QString();
+}
+
 // The same rectangle, but that its left edge may be a pixel off.
 bool near(QRect a, QRect b)
 {
@@ -98,6 +108,43 @@ void hover(QLineEdit *edit, int x)
     QApplication::sendEvent(edit, &move);
 }
 
+// Another window of the program, which a step activates so that the line edit's window is no
+// longer active: the line edit's window's own, shown once it is first wanted.
+QWidget *elsewhere(QWidget *window)
+{
+    const QString name = QStringLiteral("elsewhere");
+    auto *other = window->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    if (!other) {
+        other = new QWidget(window, Qt::Window);
+        other->setObjectName(name);
+        other->resize(60, 40);
+    }
+    return other;
+}
+
+// A window a step activated that never became active, if any: no comparison after it holds.
+QString neverActive;
+
+// Shows and activates a window and waits until it is active, to its widgets too (they are told
+// an event later than the window is), then lets what they do after, on a timer of no time, be
+// done.
+bool activated(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    const bool active = QTest::qWaitForWindowActive(window)
+                        && QTest::qWaitFor([window] { return window->isActiveWindow(); });
+    QCoreApplication::processEvents();
+    return active;
+}
+
+void activate(QWidget *window)
+{
+    if (!activated(window) && neverActive.isEmpty())
+        neverActive = window->objectName().isEmpty() ? QStringLiteral("a line edit's window")
+                                                     : QStringLiteral("the other window");
+}
+
 QString undoAndRedo(QLineEdit *edit)
 {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
@@ -128,6 +175,15 @@ void endDrag(QLineEdit *edit)
     dragOver = nullptr;
 }
 
+void comeBack(QLineEdit *edit)
+{
+    if (!edit->window()->isActiveWindow())
+        activate(edit->window());
+    // What the line edit was to do on a timer of no time, as its window was activated before,
+    // done now: not during another step, nor while the other line edit plays.
+    QCoreApplication::processEvents();
+}
+
 QString Step::describe() const
 {
     switch (kind) {
@@ -144,7 +200,8 @@ QString Step::describe() const
     case DoubleClick:
         return QStringLiteral("double-click:%1").arg(x);
     case Drag:
-        return QStringLiteral("drag:%1-%2").arg(x).arg(x2);
+        return QStringLiteral("drag:%1-%2").arg(x).arg(x2)
+               + (y2 ? QStringLiteral("@%1").arg(*y2) : QString());
     case InputMethod:
         return QStringLiteral("input-method:") + written(text);
     case Preedit:
@@ -157,6 +214,10 @@ QString Step::describe() const
         return QStringLiteral("leave");
     case Drop:
         return QStringLiteral("drop:%1").arg(x);
+    case WindowAway:
+        return QStringLiteral("window-away");
+    case WindowBack:
+        return QStringLiteral("window-back");
     }
     return {};
 }
@@ -189,16 +250,27 @@ std::vector<Step> parseSteps(const QString &writtenSteps)
             step.text = unwritten(argument);
         } else if (kind == QStringLiteral("drag")) {
             step.kind = Step::Drag;
-            // "40-5", "0--20": the second number may be negative.
-            const qsizetype dash = argument.indexOf(u'-', 1);
+            // "40-5", "0--20", "40-5@-12": the second number and the y may be negative.
+            const qsizetype at = argument.indexOf(u'@');
+            const QString xs = at < 0 ? argument : argument.left(at);
+            const qsizetype dash = xs.indexOf(u'-', 1);
             bool ok2 = false;
-            step.x = argument.left(dash).toInt(&ok);
-            step.x2 = argument.mid(dash + 1).toInt(&ok2);
+            step.x = xs.left(dash).toInt(&ok);
+            step.x2 = xs.mid(dash + 1).toInt(&ok2);
             ok = ok && ok2 && dash > 0;
+            if (at >= 0) {
+                bool ok3 = false;
+                step.y2 = argument.mid(at + 1).toInt(&ok3);
+                ok = ok && ok3;
+            }
         } else if (kind == QStringLiteral("focus-away")) {
             step.kind = Step::FocusAway;
         } else if (kind == QStringLiteral("leave")) {
             step.kind = Step::Leave;
+        } else if (kind == QStringLiteral("window-away")) {
+            step.kind = Step::WindowAway;
+        } else if (kind == QStringLiteral("window-back")) {
+            step.kind = Step::WindowBack;
         } else {
             step.x = argument.toInt(&ok);
             if (kind == QStringLiteral("hover"))
@@ -237,7 +309,7 @@ void play(QLineEdit *edit, const Step &step)
         sendKey(edit, Qt::Key(0), Qt::NoModifier, step.text);
         break;
     case Step::Press:
-        sendKey(edit, step.key.key(), step.key.keyboardModifiers(), QString());
+        sendKey(edit, step.key.key(), step.key.keyboardModifiers(), keyText(step.key.key()));
         break;
     case Step::Paste:
         QGuiApplication::clipboard()->setText(step.text);
@@ -252,11 +324,13 @@ void play(QLineEdit *edit, const Step &step)
     case Step::DoubleClick:
         QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(step.x, y));
         break;
-    case Step::Drag:
+    case Step::Drag: {
+        const QPoint end(step.x2, step.y2.value_or(y));
         QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, QPoint(step.x, y));
-        QTest::mouseMove(edit, QPoint(step.x2, y));
-        QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, QPoint(step.x2, y));
+        QTest::mouseMove(edit, end);
+        QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, end);
         break;
+    }
     case Step::InputMethod: {
         QInputMethodEvent event;
         event.setCommitString(step.text);
@@ -289,6 +363,12 @@ void play(QLineEdit *edit, const Step &step)
         dragOver = nullptr;
         break;
     }
+    case Step::WindowAway:
+        activate(elsewhere(edit->window()));
+        break;
+    case Step::WindowBack:
+        activate(edit->window());
+        break;
     }
 }
 
@@ -300,14 +380,26 @@ QString EditState::describe() const
     const auto told = [](const std::optional<QString> &text) {
         return text ? QStringLiteral("\"%1\"").arg(written(*text)) : QStringLiteral("nothing");
     };
+    const QString moved = cursorMoved ? QStringLiteral("cursor %1->%2")
+                                            .arg(cursorMoved->first)
+                                            .arg(cursorMoved->second)
+                                      : QStringLiteral("cursor nothing");
     return QStringLiteral("\"%1\" cursor %2%3 selection %4-%5; cursor at %6, anchor at %7; "
                           "menu: %8; edited: %9, changed: %10")
-        .arg(written(text))
-        .arg(cursor)
-        .arg(cursorPastTheEnd ? QStringLiteral(" (past the end)") : QString())
-        .arg(selectionStart)
-        .arg(selectionEnd)
-        .arg(rect(cursorRect), rect(anchorRect), menu, told(edited), told(changed));
+               .arg(written(text))
+               .arg(cursor)
+               .arg(cursorPastTheEnd ? QStringLiteral(" (past the end)") : QString())
+               .arg(selectionStart)
+               .arg(selectionEnd)
+               .arg(rect(cursorRect), rect(anchorRect), menu, told(edited), told(changed))
+           + QStringLiteral("; %1, selection %2, returnPressed %3, editingFinished %4; %5; input "
+                            "method %6")
+                 .arg(moved,
+                      selectionChanged ? QStringLiteral("changed") : QStringLiteral("nothing"))
+                 .arg(returnPressed)
+                 .arg(editingFinished)
+                 .arg(modified ? QStringLiteral("modified") : QStringLiteral("not modified"),
+                      inputMethodTold ? QStringLiteral("told") : QStringLiteral("not told"));
 }
 
 EditState stateOf(QLineEdit *edit)
@@ -333,36 +425,55 @@ bool same(const EditState &box, const EditState &lineEdit)
            && box.selectionStart == lineEdit.selectionStart
            && box.selectionEnd == lineEdit.selectionEnd && near(box.cursorRect, lineEdit.cursorRect)
            && near(box.anchorRect, lineEdit.anchorRect) && box.menu == lineEdit.menu
-           && box.edited == lineEdit.edited && box.changed == lineEdit.changed;
+           && box.edited == lineEdit.edited && box.changed == lineEdit.changed
+           && box.cursorMoved == lineEdit.cursorMoved
+           && box.selectionChanged == lineEdit.selectionChanged
+           && box.returnPressed == lineEdit.returnPressed
+           && box.editingFinished == lineEdit.editingFinished && box.modified == lineEdit.modified
+           && box.inputMethodTold == lineEdit.inputMethodTold;
 }
 
 namespace {
 
-// The box and a stock line edit of the same size in one window, shown and painted.
+// The box and a stock line edit of the same size, each in a window of its own at the same place
+// in it, shown and painted; the box's window active. (What the toolkit keeps of the line edit
+// with the focus, where the input method's items are in their window among it, is then the same
+// whichever plays; and a window left and come back to for one leaves the other alone.)
 struct SideBySide
 {
-    QWidget window;
+    QWidget boxWindow;
+    QWidget stockWindow;
     ScoreBox *box = nullptr;
     QLineEdit *stock = nullptr;
 
     SideBySide()
     {
-        window.resize(SideBySideSize.width() * 2 + 20, SideBySideSize.height() + 20);
-        box = new ScoreBox(&window);
-        stock = new QLineEdit(&window);
+        // Before each line edit, another control that takes the focus, as the main window's
+        // buttons do: a window activated with its focus gone gives it to that one, and the line
+        // edit is left without the focus, as in the main window.
+        for (QWidget *window : {&boxWindow, &stockWindow}) {
+            auto *control = new QWidget(window);
+            control->setFocusPolicy(Qt::StrongFocus);
+            control->setGeometry(0, SideBySideSize.height() + 5, 10, 10);
+        }
+        box = new ScoreBox(&boxWindow);
+        stock = new QLineEdit(&stockWindow);
         for (QLineEdit *edit : {static_cast<QLineEdit *>(box), stock}) {
             edit->setMaxLength(std::numeric_limits<int>::max());
             edit->resize(SideBySideSize);
+            edit->move(0, 0);
+            edit->window()->resize(SideBySideSize + QSize(20, 20));
         }
-        box->move(0, 0);
-        stock->move(SideBySideSize.width() + 20, 0);
+        stockWindow.move(boxWindow.pos() + QPoint(SideBySideSize.width() + 40, 0));
         // A third click where a double click was selects all while this lasts: long enough
         // that both see the same clicks alike, however slowly they are played.
         QApplication::setDoubleClickInterval(std::numeric_limits<int>::max() / 2);
-        window.show();
-        window.activateWindow();
-        // Painted from the first step on: the line edit scrolls its text as it paints.
-        shown = QTest::qWaitForWindowActive(&window);
+        stockWindow.show();
+        // Painted from the first step on: the line edit scrolls its text as it paints. What
+        // the box does as its window is activated, on a timer of no time, is done before the
+        // first step: a selection made with the focus gone would go in the first step that
+        // lets the timer run.
+        shown = QTest::qWaitForWindowExposed(&stockWindow) && activated(&boxWindow);
     }
     ~SideBySide() { QApplication::setDoubleClickInterval(doubleClickInterval); }
     SideBySide(const SideBySide &) = delete;
@@ -372,29 +483,95 @@ struct SideBySide
     bool shown = false;
 };
 
+// What a line edit's signals, and the input method's, tell while a step plays; not what they
+// tell as its state is read (its context menu opening and closing among it).
+class Recorder
+{
+public:
+    explicit Recorder(QLineEdit *edit)
+    {
+        m_connections = {
+            QObject::connect(edit, &QLineEdit::textEdited, edit,
+                             [this](const QString &text) {
+                                 if (m_on)
+                                     m_told.edited = text;
+                             }),
+            QObject::connect(edit, &QLineEdit::textChanged, edit,
+                             [this](const QString &text) {
+                                 if (m_on)
+                                     m_told.changed = text;
+                             }),
+            QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit,
+                             [this](int from, int to) {
+                                 if (!m_on)
+                                     return;
+                                 if (m_told.cursorMoved)
+                                     m_told.cursorMoved->second = to;
+                                 else
+                                     m_told.cursorMoved = std::pair(from, to);
+                             }),
+            QObject::connect(edit, &QLineEdit::selectionChanged, edit,
+                             [this] { m_told.selectionChanged |= m_on; }),
+            QObject::connect(edit, &QLineEdit::returnPressed, edit,
+                             [this] { m_told.returnPressed += m_on ? 1 : 0; }),
+            QObject::connect(edit, &QLineEdit::editingFinished, edit,
+                             [this] { m_told.editingFinished += m_on ? 1 : 0; }),
+            QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged,
+                             edit, [this] { m_told.inputMethodTold |= m_on; }),
+        };
+    }
+    ~Recorder()
+    {
+        for (const QMetaObject::Connection &connection : m_connections)
+            QObject::disconnect(connection);
+    }
+    Recorder(const Recorder &) = delete;
+    Recorder &operator=(const Recorder &) = delete;
+
+    void start()
+    {
+        m_told = EditState();
+        m_on = true;
+    }
+    void stop() { m_on = false; }
+    void tell(EditState &state) const
+    {
+        state.edited = m_told.edited;
+        state.changed = m_told.changed;
+        state.cursorMoved = m_told.cursorMoved;
+        state.selectionChanged = m_told.selectionChanged;
+        state.returnPressed = m_told.returnPressed;
+        state.editingFinished = m_told.editingFinished;
+        state.inputMethodTold = m_told.inputMethodTold;
+    }
+
+private:
+    bool m_on = false;
+    EditState m_told;
+    std::vector<QMetaObject::Connection> m_connections;
+};
+
 std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
                                std::vector<QString> *notes)
 {
     std::vector<EditState> states;
-    // Both start from the same clipboard; a copy or a cut changes it.
+    // Both start from the same clipboard, and in their window active; a copy or a cut changes
+    // the clipboard.
     QGuiApplication::clipboard()->setText(QStringLiteral("b7 "));
+    comeBack(edit);
     edit->setFocus();
     auto *box = qobject_cast<ScoreBox *>(edit);
-    std::optional<QString> edited;
-    std::optional<QString> changed;
-    const QMetaObject::Connection editing = QObject::connect(
-        edit, &QLineEdit::textEdited, edit, [&edited](const QString &text) { edited = text; });
-    const QMetaObject::Connection changing = QObject::connect(
-        edit, &QLineEdit::textChanged, edit, [&changed](const QString &text) { changed = text; });
+    Recorder recorder(edit);
     for (const Step &step : steps) {
-        edited.reset();
-        changed.reset();
+        recorder.start();
         play(edit, step);
+        recorder.stop();
+        const bool modified = edit->isModified();
         const QRect before = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const bool longBefore = box && box->isEditingLongText();
         states.push_back(stateOf(edit));
-        states.back().edited = edited;
-        states.back().changed = changed;
+        recorder.tell(states.back());
+        states.back().modified = modified;
         QString note;
         // Whatever reads the line edit's text property gets the whole text.
         if (edit->property("text").toString() != states.back().text)
@@ -422,8 +599,8 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
             notes->push_back(note);
     }
     endDrag(edit);
-    QObject::disconnect(editing);
-    QObject::disconnect(changing);
+    // Left as it began, in its window active.
+    comeBack(edit);
     return states;
 }
 
@@ -436,8 +613,12 @@ QString firstDifference(const std::vector<Step> &steps, qsizetype limit)
         return QStringLiteral("the window was never shown and active");
     edits.box->setLongTextLimit(limit);
     std::vector<QString> notes;
+    neverActive.clear();
     const std::vector<EditState> ours = playAll(edits.box, steps, &notes);
     const std::vector<EditState> theirs = playAll(edits.stock, steps, nullptr);
+    if (!neverActive.isEmpty())
+        return neverActive + QStringLiteral(" was never active after ")
+               + describeSteps(steps, steps.size());
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (notes[i].isEmpty() && theirs[i].selectionAstray()) {
             EditState expected = theirs[i];
@@ -474,17 +655,26 @@ QString drawingDifference(const std::vector<Step> &steps, qsizetype limit)
         return QStringLiteral("the window was never shown and active");
     edits.box->setLongTextLimit(limit);
     QImage drawn[2];
+    neverActive.clear();
     for (int i = 0; i < 2; ++i) {
         QLineEdit *edit = i == 0 ? static_cast<QLineEdit *>(edits.box) : edits.stock;
         QGuiApplication::clipboard()->setText(QStringLiteral("b7 "));
+        comeBack(edit);
         edit->setFocus();
         for (const Step &step : steps) {
             play(edit, step);
             edit->repaint();
         }
+        // Drawn in the window active, as the line edit is drawn there (an inactive window's
+        // selection has colours of its own).
+        comeBack(edit);
+        edit->repaint();
         drawn[i] = edit->grab().toImage();
         endDrag(edit);
     }
+    if (!neverActive.isEmpty())
+        return neverActive + QStringLiteral(" was never active after ")
+               + describeSteps(steps, steps.size());
     if (drawn[0].size() != drawn[1].size())
         return QStringLiteral("the pictures differ in size");
     int count = 0;

@@ -6,10 +6,15 @@
 // tests play the sequences it and the table found, written as the target reports them:
 //
 //   type:a|keys:Ctrl+Z|paste:b7|click:10|shift-click:20|double-click:30|drag:40-5
-//   |input-method:ab|preedit-then-commit:ab|focus-away|hover:30|leave|drop:30
+//   |drag:40-5@-12|input-method:ab|preedit-then-commit:ab|focus-away|hover:30|leave|drop:30
+//   |window-away|window-back
 //
-// (focus-away: the focus leaves for nowhere; hover, leave and drop: a text "dd" dragged from
-// another program held over the box at x, taken away again, or dropped at x)
+// (drag: pressed at the first x and released at the second, both half way down the box, or,
+// after an @, released at that y: above the box where it is negative, below it from the box's
+// height on; focus-away: the focus leaves for nowhere; hover, leave and drop: a text "dd"
+// dragged from another program held over the box at x, taken away again, or dropped at x;
+// window-away: another window of the program is activated, and the one with the box is no
+// longer active; window-back: the box's window is activated again)
 // (texts with \uXXXX for any character but printable ASCII; keys as QKeySequence writes them).
 
 #include <QKeyCombination>
@@ -19,6 +24,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace peerwise::testing {
@@ -41,13 +47,17 @@ struct Step
         FocusAway,
         Hover,
         Leave,
-        Drop
+        Drop,
+        WindowAway,
+        WindowBack
     };
     Kind kind = Type;
     QString text;
     QKeyCombination key;
     int x = 0;
     int x2 = 0;
+    // Where a drag is released, if not half way down the box.
+    std::optional<int> y2;
 
     QString describe() const;
 };
@@ -57,8 +67,13 @@ std::vector<Step> parseSteps(const QString &written);
 QString describeSteps(const std::vector<Step> &steps, std::size_t count);
 
 // Plays a step into a line edit with the focus, as a user would (a paste goes through the
-// clipboard; a drag from elsewhere enters before it moves or drops).
+// clipboard; a drag from elsewhere enters before it moves or drops; the line edit's window, back
+// from elsewhere, has been told so, and the line edit has done what it does then, before this
+// returns).
 void play(QLineEdit *edit, const Step &step);
+// The line edit's window active again, if a step took it away, and what the line edit was to do
+// after (on a timer of no time) done.
+void comeBack(QLineEdit *edit);
 // A drag from elsewhere that steps left over the line edit leaves it.
 void endDrag(QLineEdit *edit);
 
@@ -87,6 +102,17 @@ struct EditState
     // What textEdited and textChanged told during the step: the last text each gave, if any.
     std::optional<QString> edited;
     std::optional<QString> changed;
+    // What the line edit's other signals told during the step: where cursorPositionChanged
+    // first moved the cursor from and last moved it to, if it was emitted; whether
+    // selectionChanged was; how many times returnPressed and editingFinished were.
+    std::optional<std::pair<int, int>> cursorMoved;
+    bool selectionChanged = false;
+    int returnPressed = 0;
+    int editingFinished = 0;
+    // isModified() after the step.
+    bool modified = false;
+    // The input method was told during the step that the cursor may have moved.
+    bool inputMethodTold = false;
 
     QString describe() const;
 };
@@ -95,19 +121,21 @@ struct EditState
 // its accessible interface, its input-method answers and its context menu.
 EditState stateOf(QLineEdit *edit);
 
-// The same to a user and a screen reader: equal but that a rectangle's left edge may be a pixel
-// off.
+// The same to a user, a screen reader and whatever listens to the line edit's signals: equal but
+// that a rectangle's left edge may be a pixel off.
 bool same(const EditState &box, const EditState &lineEdit);
 
 // Plays the steps into a fresh score box that edits texts longer than `limit` characters itself,
-// then into a fresh stock line edit beside it, each with the focus and from the same clipboard,
-// and compares them after every step. Returns what differs after the first step where they
-// differ (every step so far, and both states after each), or an empty string. Also a
-// difference: in long mode, the box's cursor past the end of its text, its selection astray, or
-// its cursor elsewhere before it paints than where it paints it (an input method asks before);
-// out of long mode, the line edit underneath holding another text than the box's. Where the
-// line edit's selection goes astray (its fault), the box must agree on all else at that step
-// and the comparison ends there: the line edit goes on from a state no user should meet.
+// then into a fresh stock line edit beside it, each with the focus, its window active and from
+// the same clipboard, and compares them after every step (what each line edit's signals
+// told is recorded only while a step plays, not while its state is read). Returns what
+// differs after the first step where they differ (every step so far, and both states after
+// each), or an empty string. Also a difference: in long mode, the box's cursor past the end of
+// its text, its selection astray, or its cursor elsewhere before it paints than where it paints
+// it (an input method asks before); out of long mode, the line edit underneath holding another
+// text than the box's. Where the line edit's selection goes astray (its fault), the box must
+// agree on all else at that step and the comparison ends there: the line edit goes on from a
+// state no user should meet.
 QString firstDifference(const std::vector<Step> &steps, qsizetype limit);
 
 // Plays the steps as above, then grabs what each draws (the box with the focus, then the line
