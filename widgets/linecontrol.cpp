@@ -99,6 +99,7 @@ void LineControl::selectWordAt(int position)
 
 void LineControl::replace(int from, int to, const QString &inserted, TextEditing::Removal removal)
 {
+    finishEdit();
     // The line edit takes its selection away first, whatever replaces it.
     m_selectionTouched = m_selectionTouched || m_edit.hasSelection();
     m_edit.replace(from, to, inserted, removal);
@@ -142,12 +143,14 @@ void LineControl::paste(QClipboard::Mode mode)
 
 void LineControl::undo()
 {
+    finishEdit();
     m_selectionTouched = m_selectionTouched || m_edit.hasSelection();
     m_edit.undo();
 }
 
 void LineControl::redo()
 {
+    finishEdit();
     m_selectionTouched = m_selectionTouched || m_edit.hasSelection();
     m_edit.redo();
 }
@@ -243,13 +246,24 @@ LineControl::Key LineControl::processKey(QKeyEvent *event, bool editable)
             else
                 deleteSelection();
         }
-    } else if (event->matches(QKeySequence::DeleteStartOfWord)
-               || (event->key() == Qt::Key_Backspace
-                   && event->modifiers().testFlag(Qt::ControlModifier))) {
+    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
         if (editable) {
             if (!edit.hasSelection() || WordDeletesExtendSelection)
                 moveTo(edit.previousWord(edit.cursor()), true);
             deleteSelection();
+        }
+    } else if (event->key() == Qt::Key_Backspace
+               && event->modifiers().testFlag(Qt::ControlModifier)) {
+        // Backspace with Ctrl and more, which no key binding names: the line edit selects back
+        // to the word's start, then deletes as Delete does, the selection or else the character
+        // after the cursor.
+        if (editable) {
+            moveTo(edit.previousWord(edit.cursor()), true);
+            if (edit.hasSelection())
+                deleteSelection();
+            else
+                replace(edit.cursor(), edit.nextGrapheme(edit.cursor()), QString(),
+                        TextEditing::Removal::Delete);
         }
     } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
         if (editable) {
@@ -268,6 +282,11 @@ LineControl::Key LineControl::processKey(QKeyEvent *event, bool editable)
                     && edit.text().at(from - 1).isHighSurrogate())
                     --from;
                 replace(from, edit.cursor(), QString(), TextEditing::Removal::Backspace);
+            } else {
+                // Nothing before the cursor: an edit that changes nothing, which the line edit
+                // still finishes.
+                finishEdit();
+                changed();
             }
         }
     } else {
@@ -283,6 +302,16 @@ LineControl::Key LineControl::processKey(QKeyEvent *event, bool editable)
 
 void LineControl::processInputMethod(const QInputMethodEvent *event, bool editable)
 {
+    // Text coming in, committed or composed, takes the selection's place first, as in the line
+    // edit: what it replaces is then counted from where the selection was.
+    const bool input = !event->commitString().isEmpty() || event->preeditString() != m_preedit
+                       || event->replacementLength() > 0;
+    if (editable && input && m_edit.hasSelection()) {
+        // Told with the rest of the event, as one change.
+        m_selectionTouched = true;
+        finishEdit();
+        m_edit.replaceSelection(QString());
+    }
     if (editable) {
         if (event->replacementLength() > 0) {
             const int from = std::clamp(m_edit.cursor() + event->replacementStart(), 0,

@@ -84,8 +84,12 @@ public:
     // Whether the selection was made, moved or taken away since last asked; asking forgets.
     bool takeSelectionTouched() { return std::exchange(m_selectionTouched, false); }
     bool selectionTouched() const { return m_selectionTouched; }
-    // Whether the input method brought a change since last asked; asking forgets.
+    // Whether the input method is to be told since last asked: as the line edit tells it after
+    // an input method's event and after every edit it finishes, whatever it changed (an undo with
+    // nothing to undo, Backspace at the start); asking forgets.
     bool takeInputMethodTouched() { return std::exchange(m_inputMethodTouched, false); }
+    // An edit finished, changing something or not.
+    void finishEdit() { m_inputMethodTouched = true; }
 
 private:
     void changed() { m_client->controlChanged(); }

@@ -314,8 +314,11 @@ void ScoreBox::textReplaced(int position, const QString &removed, const QString 
 void ScoreBox::undo()
 {
     LongEditing &l = *m_long;
-    if (!l.edit.isUndoAvailable())
+    if (!l.edit.isUndoAvailable()) {
+        // The line edit finishes an undo with nothing to undo, and tells the input method.
+        updateMicroFocus();
         return;
+    }
     l.control.undo();
     tellEditedText();
     if (!m_long)
@@ -332,14 +335,32 @@ void ScoreBox::undo()
         // The line edit is as unmodified as it was, where its text was.
         if (!modified && QLineEdit::isModified())
             QLineEdit::setModified(false);
-        if (m_bridge.undoneIntoPlain(began, stepBegun, std::move(redo)))
-            m_bridge.plainUndoOrRedo([this] { QLineEdit::undo(); });
+        if (m_bridge.undoneIntoPlain(began, stepBegun, std::move(redo))) {
+            // The line edit undoes its own last step in the same step, telling nothing itself:
+            // the cursor it would tell a move from is the one it keeps underneath, not the one
+            // last told. The box tells the step as the line edit's undo would.
+            {
+                const QSignalBlocker quiet(this);
+                m_bridge.plainUndoOrRedo([this] {
+                    QLineEdit::undo();
+                    m_bridge.lineEditChanged(true);
+                    m_bridge.lineEditMoved();
+                });
+            }
+            const QString text = QLineEdit::text();
+            m_tellingText = true;
+            emit textEdited(text);
+            emit textChanged(text);
+            m_tellingText = false;
+        }
     }
     reportCursor();
-    if (m_long)
+    if (m_long) {
         changed();
-    else
+    } else {
+        updateMicroFocus();
         tellCursorAndSelection(selectionTouched);
+    }
 }
 
 void ScoreBox::redo()
@@ -358,8 +379,10 @@ void ScoreBox::redo()
         if (redo.beginsStep)
             m_long->edit.beginStep();
     }
-    if (!m_long->edit.isRedoAvailable())
+    if (!m_long->edit.isRedoAvailable()) {
+        updateMicroFocus();
         return;
+    }
     m_long->control.redo();
     reportCursor();
     changed();

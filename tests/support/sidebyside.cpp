@@ -620,16 +620,48 @@ QString firstDifference(const std::vector<Step> &steps, qsizetype limit)
         return neverActive + QStringLiteral(" was never active after ")
                + describeSteps(steps, steps.size());
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (notes[i].isEmpty() && theirs[i].selectionAstray()) {
-            EditState expected = theirs[i];
+        // The input method must be told of a step that moved or changed anything, as the line
+        // edit tells it. Of a step that changed nothing, the line edit tells it or not by how
+        // it got there (it does after any edit it finishes, Delete at the end included), and
+        // the box by how it did (taking a short text back from the line edit and giving it
+        // back, as for every event that could edit it, tells it too): telling it then again is
+        // harmless, and is not compared.
+        const EditState &before = i > 0 ? theirs[i - 1] : EditState();
+        const bool changes = i == 0 || theirs[i].text != before.text
+                             || theirs[i].cursor != before.cursor
+                             || theirs[i].selectionStart != before.selectionStart
+                             || theirs[i].selectionEnd != before.selectionEnd
+                             || theirs[i].cursorRect != before.cursorRect
+                             || theirs[i].anchorRect != before.anchorRect;
+        EditState lineEdit = theirs[i];
+        if (!changes)
+            lineEdit.inputMethodTold = ours[i].inputMethodTold;
+        if (notes[i].isEmpty() && lineEdit.selectionAstray()) {
+            EditState expected = lineEdit;
             expected.selectionStart = ours[i].selectionStart;
             expected.selectionEnd = ours[i].selectionEnd;
             expected.anchorRect = ours[i].anchorRect;
             if (same(ours[i], expected))
                 return {};
         }
-        if (notes[i].isEmpty() && same(ours[i], theirs[i]))
+        if (notes[i].isEmpty() && same(ours[i], lineEdit))
             continue;
+        // After some redos the line edit's cursor is one past the end of its text (its fault):
+        // what it tells of that cursor as it gets there and leaves, and of a selection there, is
+        // its own; the box tells of its cursor within the text.
+        if (notes[i].isEmpty()
+            && (theirs[i].cursorPastTheEnd || (i > 0 && theirs[i - 1].cursorPastTheEnd))) {
+            EditState expected = lineEdit;
+            expected.cursorMoved = ours[i].cursorMoved;
+            expected.selectionChanged = ours[i].selectionChanged;
+            if (same(ours[i], expected))
+                continue;
+            // An edit from that cursor is the line edit's fault too (a word delete from past
+            // the end deletes nothing): the comparison ends there, as where its selection goes
+            // astray.
+            if (i > 0 && theirs[i - 1].cursorPastTheEnd)
+                return {};
+        }
         QString report = QStringLiteral("the box and the line edit differ after step %1, the box "
                                         "long from %2 characters (%3 in long mode at the end)%4\n"
                                         "  steps: %5\n")
