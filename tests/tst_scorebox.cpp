@@ -1220,6 +1220,28 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "paste:alpha beta gamma|keys:Shift+Left|focus-away|hover:30|hover:60|leave|hover:20"
         "|drop:20|keys:Ctrl+Z",
         2);
+    // Found once the random runs dragged out of the box, left the window and came back, pressed
+    // Return and the Windows keys' Alt+Backspace, and compared the signals and the input method.
+    row("a drag out below the box selects to the end (the toolkit's quick selection)",
+        "paste:alpha beta|keys:Home|drag:10-40@40", 2);
+    row("a drag out above the box selects to the start",
+        "type:a|click:0|type:-|drag:0--10@-25|type:b", 1);
+    row("an unfocused box lets its selection go when its window is active again",
+        "paste:ab z7|focus-away|keys:Ctrl+A|window-away|window-back", 2);
+    row("Alt+Backspace undoes and Alt+Shift+Backspace redoes (Windows' keys)",
+        "type:a|paste:bc|keys:Alt+Backspace|keys:Alt+Shift+Backspace|keys:Alt+Backspace", 2);
+    row("a drop tells its cursor, isModified and the input method", "drop:0|keys:Left", 1);
+    row("an undo back to a short text tells the input method", "paste:ab|keys:Ctrl+Z", 1);
+    row("an undo with the line edit's own typing tells the cursor last told",
+        "type:a|type:\u200f|keys:Ctrl+Z", 1);
+    row("Return after a long text is emptied: returnPressed and editingFinished",
+        "paste:ab|keys:Ctrl+A|keys:Del|keys:Return|type:7|keys:Return", 1);
+    row("Backspace with Ctrl and Shift at the start deletes the next character",
+        "paste:ab|keys:Home|keys:Ctrl+Shift+Backspace|keys:End|keys:Ctrl+Shift+Backspace", 1);
+    row("Delete at the end and Backspace at the start tell the input method",
+        "type:a|type:7|keys:Del|keys:Home|keys:Backspace", 1);
+    row("input-method text over a selection takes its place, told as one change",
+        "paste:abc def|keys:Shift+Home|input-method:x|keys:Ctrl+A|preedit-then-commit:yz", 2);
 }
 
 // The box, long from a few characters on, and a stock line edit beside it, given the same
