@@ -1240,6 +1240,10 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "paste:ab|keys:Home|keys:Ctrl+Shift+Backspace|keys:End|keys:Ctrl+Shift+Backspace", 1);
     row("Delete at the end and Backspace at the start tell the input method",
         "type:a|type:7|keys:Del|keys:Home|keys:Backspace", 1);
+    row("editing finished by Return does not finish again as the focus leaves",
+        "preedit-then-commit:b|preedit-then-commit:a|keys:Ctrl+Backspace|input-method:b"
+        "|keys:Return|hover:61|leave|drag:11-41@-2|hover:61|window-away",
+        1);
     row("input-method text over a selection takes its place, told as one change",
         "paste:abc def|keys:Shift+Home|input-method:x|keys:Ctrl+A|preedit-then-commit:yz", 2);
 }

@@ -82,6 +82,9 @@ QString ScoreBox::text() const
 void ScoreBox::setText(const QString &text)
 {
     m_bridge.forget();
+    // A text set counts as edited, as the line edit's setText counts it: editing finishes when
+    // the focus leaves.
+    m_edited = true;
     // Told by textChanged if it changes, as the line edit tells a new text: by the line edit
     // itself where its own text changes, else here.
     const bool changes = text != this->text();
@@ -634,21 +637,33 @@ void ScoreBox::focusOutEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     const QWidget *popup = QApplication::activePopupWidget();
     const bool finishes = reason != Qt::PopupFocusReason || !popup || popup->parentWidget() != this;
+    const bool selected = !m_long && hasSelectedText();
+    {
+        // The line edit's own handling tells nothing: whether the text was edited since editing
+        // last finished is the box's to know, in either mode (the line edit also counts what the
+        // box does to it underneath, which no user did).
+        const QSignalBlocker quiet(this);
+        if (!m_long) {
+            QLineEdit::focusOutEvent(event);
+        } else {
+            // Nor its deselecting: the text underneath keeps its selection for undoing the
+            // paste.
+            QFocusEvent underneath(event->type(), reason == Qt::PopupFocusReason
+                                                      ? reason
+                                                      : Qt::ActiveWindowFocusReason);
+            QLineEdit::focusOutEvent(&underneath);
+        }
+    }
     if (!m_long) {
-        QLineEdit::focusOutEvent(event);
+        if (selected && !hasSelectedText())
+            emit selectionChanged();
     } else {
-        // Nor its deselecting: the text underneath keeps its selection for undoing the paste.
-        QFocusEvent underneath(
-            event->type(), reason == Qt::PopupFocusReason ? reason : Qt::ActiveWindowFocusReason);
-        QLineEdit::focusOutEvent(&underneath);
         m_blink.stop();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             m_long->control.deselect();
         else
             changed();
     }
-    // The line edit tells of its own editing; the box, of the long text's, which the line edit
-    // never saw.
     if (finishes && m_edited && hasAcceptableInput())
         emit editingFinished();
 }
