@@ -100,6 +100,8 @@ private slots:
     void altWithAnEditingKeyEditsAsInTheLineEdit();
     void longTextTellsAsTheLineEdit_data();
     void longTextTellsAsTheLineEdit();
+    void lineEditFunctionsAnswerForTheWholeText_data();
+    void lineEditFunctionsAnswerForTheWholeText();
     void mouseSelectsInALongText();
     void mouseAndScrollingAsInTheLineEdit_data();
     void mouseAndScrollingAsInTheLineEdit();
@@ -913,6 +915,71 @@ void TestScoreBox::longTextTellsAsTheLineEdit()
         }
     }
     QCOMPARE(told[0], told[1]);
+}
+
+void TestScoreBox::lineEditFunctionsAnswerForTheWholeText_data()
+{
+    QTest::addColumn<QString>("function");
+    for (const char *function :
+         {"text", "displayText", "cursorPosition", "selectedText", "hasSelectedText",
+          "isUndoAvailable", "setSelection", "selectAll", "clear", "undo"})
+        QTest::newRow(function) << QString::fromLatin1(function);
+}
+
+// What code holding the box as a QLineEdit reads and does through the line edit's functions that
+// are not virtual, on a long text, against a stock line edit with the same text and keys.
+void TestScoreBox::lineEditFunctionsAnswerForTheWholeText()
+{
+    QFETCH(QString, function);
+
+    ScoreBox *box = m_c.txtCurrentScore;
+    StockBeside stock(box);
+    const QString text = QStringLiteral("12") + QString(ScoreBox::LongText, u'3');
+    QString answers[2];
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(&stock)}) {
+        edit->setProperty("text", text);
+        edit->setFocus();
+        pressKeys(edit, QStringLiteral("Home,5,Shift+Right,Shift+Right"));
+        QString &answer = answers[edit == box ? 0 : 1];
+        if (function == QStringLiteral("text"))
+            answer = QString::number(edit->text().size());
+        else if (function == QStringLiteral("displayText"))
+            answer = QString::number(edit->displayText().size());
+        else if (function == QStringLiteral("cursorPosition"))
+            answer = QString::number(edit->cursorPosition());
+        else if (function == QStringLiteral("selectedText"))
+            answer = edit->selectedText();
+        else if (function == QStringLiteral("hasSelectedText"))
+            answer = edit->hasSelectedText() ? "yes" : "no";
+        else if (function == QStringLiteral("isUndoAvailable"))
+            answer = edit->isUndoAvailable() ? "yes" : "no";
+        else if (function == QStringLiteral("setSelection"))
+            edit->setSelection(4, 3);
+        else if (function == QStringLiteral("selectAll"))
+            edit->selectAll();
+        else if (function == QStringLiteral("clear"))
+            edit->clear();
+        else if (function == QStringLiteral("undo"))
+            edit->undo();
+        // And what a screen reader then reads of the whole text, the same in both.
+        QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(edit)
+                                             ->textInterface();
+        int start = -1;
+        int end = -1;
+        read->selection(0, &start, &end);
+        answer += QStringLiteral("; %1 characters, cursor %2, selection %3-%4")
+                      .arg(read->characterCount())
+                      .arg(read->cursorPosition())
+                      .arg(start)
+                      .arg(end);
+    }
+    QVERIFY(box->isEditingLongText() || function == QStringLiteral("clear")
+            || function == QStringLiteral("undo"));
+    QEXPECT_FAIL("",
+                 "open: the box is a line edit, whose functions that are not virtual read and "
+                 "edit the empty line edit underneath a long text",
+                 Continue);
+    QCOMPARE(answers[0], answers[1]);
 }
 
 void TestScoreBox::mouseSelectsInALongText()
