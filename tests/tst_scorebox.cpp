@@ -1311,6 +1311,8 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "preedit-then-commit:b|preedit-then-commit:a|keys:Ctrl+Backspace|input-method:b"
         "|keys:Return|hover:61|leave|drag:11-41@-2|hover:61|window-away",
         1);
+    row("a third click after the box's own double click selects all, an empty text's too",
+        "type:ab|double-click:15|keys:Ctrl+Z|keys:Ctrl+Z|click:7", 1);
     row("input-method text over a selection takes its place, told as one change",
         "paste:abc def|keys:Shift+Home|input-method:x|keys:Ctrl+A|preedit-then-commit:yz", 2);
 }

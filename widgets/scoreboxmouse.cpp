@@ -26,7 +26,9 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
         // The line edit selects all itself if the double click was its own; it keeps where
         // the button went down for the drag that may follow.
         QLineEdit::mousePressEvent(event);
-        if (thirdClick && selectedText().size() < QLineEdit::text().size()) {
+        if (thirdClick && m_lastDoubleClickLong) {
+            // The box's own double click, which the line edit never saw: its select-all, an
+            // empty text's included.
             selectAll();
         } else if (!thirdClick && m_lastDoubleClickLong && event->button() != Qt::RightButton
                    && !QLineEdit::text().isEmpty()
