@@ -1313,6 +1313,19 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         1);
     row("a third click after the box's own double click selects all, an empty text's too",
         "type:ab|double-click:15|keys:Ctrl+Z|keys:Ctrl+Z|click:7", 1);
+    // Found by the same runs, and open (the box did the same before): a drag off the left edge
+    // of a scrolled text holding a right-to-left mark anchors a character further left than the
+    // line edit, and an undo back to a text with a Hebrew letter after a joiner places the
+    // cursor two pixels from the line edit's.
+    row("open: a drag off the left of a scrolled text with a right-to-left mark",
+        "type:\\u00b7|type:b|keys:Ctrl+K|double-click:76|type:a|type:a|type:a|type:a|type:a"
+        "|type:\\u00df|paste:-\\u00b0\\u00b0\\u200f\\u00b0\\u00b0\\u00b0\\u00b0\\u00b0,\\u00d7"
+        "|drag:13--7",
+        7);
+    row("open: an undo back to a Hebrew letter after a joiner",
+        "preedit-then-commit:0\\u0009|paste:z''\\u200d\\u05e9|type:0|preedit-then-commit:a"
+        "|type:a|type:a|type:\\u05d0|type:b|type:a|type:\\u00ab|type:a|type:0|keys:Ctrl+Z",
+        8);
     row("input-method text over a selection takes its place, told as one change",
         "paste:abc def|keys:Shift+Home|input-method:x|keys:Ctrl+A|preedit-then-commit:yz", 2);
 }
@@ -1334,6 +1347,13 @@ void TestScoreBox::stepsPlayAsInTheLineEdit()
                  Abort);
     QEXPECT_FAIL("undo after a redo into a long text: no selection from before the redo",
                  "the box keeps the selection of before the redo", Abort);
+    // These two hang on the fonts' metrics: under other fonts they may play alike.
+    if (!difference.isEmpty()) {
+        QEXPECT_FAIL("open: a drag off the left of a scrolled text with a right-to-left mark",
+                     "the box anchors the drag a character further left", Abort);
+        QEXPECT_FAIL("open: an undo back to a Hebrew letter after a joiner",
+                     "the box places the cursor two pixels from the line edit's", Abort);
+    }
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
