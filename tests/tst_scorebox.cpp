@@ -1326,6 +1326,10 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
         "preedit-then-commit:0\\u0009|paste:z''\\u200d\\u05e9|type:0|preedit-then-commit:a"
         "|type:a|type:a|type:\\u05d0|type:b|type:a|type:\\u00ab|type:a|type:0|keys:Ctrl+Z",
         8);
+    row("that third click in the line edit's mode moves the cursor nowhere first",
+        "keys:Return|type:a|type:\\ue000|type:\\u200f|double-click:8|keys:Ctrl+Z|type:a"
+        "|type:\\u00ab|drag:1--20@25",
+        2);
     row("input-method text over a selection takes its place, told as one change",
         "paste:abc def|keys:Shift+Home|input-method:x|keys:Ctrl+A|preedit-then-commit:yz", 2);
 }

@@ -22,17 +22,23 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
                                    < QApplication::startDragDistance();
     m_pressPoint = event->position().toPoint();
     if (!m_long) {
+        if (thirdClick && m_lastDoubleClickLong) {
+            // After the box's own double click, which the line edit never saw: the line edit's
+            // third click, which selects all, an empty text's included, and moves the cursor
+            // nowhere first. The line edit is told only where the button went down, for the
+            // drag that may follow (a right button's press tells it just that).
+            QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->globalPosition(),
+                              Qt::RightButton, Qt::RightButton, event->modifiers());
+            QLineEdit::mousePressEvent(&press);
+            selectAll();
+            return;
+        }
         const int anchorBefore = plainAnchor();
         // The line edit selects all itself if the double click was its own; it keeps where
         // the button went down for the drag that may follow.
         QLineEdit::mousePressEvent(event);
-        if (thirdClick && m_lastDoubleClickLong) {
-            // The box's own double click, which the line edit never saw: its select-all, an
-            // empty text's included.
-            selectAll();
-        } else if (!thirdClick && m_lastDoubleClickLong && event->button() != Qt::RightButton
-                   && !QLineEdit::text().isEmpty()
-                   && selectedText().size() == QLineEdit::text().size()) {
+        if (!thirdClick && m_lastDoubleClickLong && event->button() != Qt::RightButton
+            && !QLineEdit::text().isEmpty() && selectedText().size() == QLineEdit::text().size()) {
             // The line edit took it for the third click after its own last double click, not
             // knowing of the box's since: it is a click, with Shift one that selects from
             // where the selection began.
