@@ -799,9 +799,11 @@ void TestScoreBox::longTextTellsAsTheLineEdit_data()
     row("drag out below", "k:Home drag:60/12>30/45 drag:30/12>70/16");
     row("drag out above", "k:End drag:30/12>60/-30 drag:60/12>20/10");
     row("drag out below, mirrored", "drag:60/12>30/45 drag:30/12>70/-30", true);
-    // An unfocused box lets go of its selection when its window is active again.
-    row("selection kept while away, dropped when back",
-        "k:End k:Shift+Home away back k:Tab sel:3-9 away back");
+    // An unfocused box lets go of its selection when its window is active again. (With the
+    // focus, whether it keeps it depends on the platform: under Windows the focus may come
+    // back after the line edit has looked, and the line edit drops it then too.)
+    row("an unfocused selection dropped when the window is back",
+        "k:End k:Shift+Home k:Tab sel:3-9 away back");
     // The signals and flags of the line edit's editing, and the input method told of each
     // change.
     row("typing, moving, selecting", "k:End t:5 k:Left k:Shift+Left k:Shift+Right k:Shift+Right "
@@ -832,6 +834,9 @@ void TestScoreBox::longTextTellsAsTheLineEdit()
     window.resize(120, 120);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    // What the line edits do once their window is first active is done before the first step.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QWidget elsewhere;
     elsewhere.resize(50, 50);
 
