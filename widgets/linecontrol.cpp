@@ -117,6 +117,16 @@ void LineControl::deleteSelection()
         replaceSelection(QString());
 }
 
+// The line edit's Delete: the selection, or else the character after the cursor.
+void LineControl::deleteForward()
+{
+    if (m_edit.hasSelection())
+        deleteSelection();
+    else
+        replace(m_edit.cursor(), m_edit.nextGrapheme(m_edit.cursor()), QString(),
+                TextEditing::Removal::Delete);
+}
+
 void LineControl::copy(QClipboard::Mode mode) const
 {
     if (m_edit.hasSelection())
@@ -228,11 +238,7 @@ LineControl::Key LineControl::processKey(QKeyEvent *event, bool editable)
         moveTo(word(edit.cursor(), -forward), true);
     } else if (event->matches(QKeySequence::Delete)) {
         if (editable) {
-            if (edit.hasSelection())
-                deleteSelection();
-            else
-                replace(edit.cursor(), edit.nextGrapheme(edit.cursor()), QString(),
-                        TextEditing::Removal::Delete);
+            deleteForward();
         }
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
         if (editable) {
@@ -240,9 +246,8 @@ LineControl::Key LineControl::processKey(QKeyEvent *event, bool editable)
                 moveTo(edit.nextWord(edit.cursor()), true);
             // Qt 6.4's line edit then deletes as Delete does, whatever is selected: with the
             // move back onto the anchor, the character after the cursor.
-            if (WordDeletesExtendSelection && !edit.hasSelection())
-                replace(edit.cursor(), edit.nextGrapheme(edit.cursor()), QString(),
-                        TextEditing::Removal::Delete);
+            if (WordDeletesExtendSelection)
+                deleteForward();
             else
                 deleteSelection();
         }
@@ -259,11 +264,7 @@ LineControl::Key LineControl::processKey(QKeyEvent *event, bool editable)
         // after the cursor.
         if (editable) {
             moveTo(edit.previousWord(edit.cursor()), true);
-            if (edit.hasSelection())
-                deleteSelection();
-            else
-                replace(edit.cursor(), edit.nextGrapheme(edit.cursor()), QString(),
-                        TextEditing::Removal::Delete);
+            deleteForward();
         }
     } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
         if (editable) {

@@ -63,6 +63,8 @@ public:
                  TextEditing::Removal removal = TextEditing::Removal::Selection);
     void replaceSelection(const QString &inserted);
     void deleteSelection();
+    // Delete's: the selection, or else the character after the cursor.
+    void deleteForward();
     void copy(QClipboard::Mode mode) const;
     void cut();
     // As a step of its own, as the line edit pastes.
