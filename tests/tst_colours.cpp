@@ -440,7 +440,7 @@ void TestColours::showMainAfterCheck()
     QWidget *window = frmThisForm::instance().window();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *score = window->findChild<QLineEdit *>(QStringLiteral("txtCurrentScore"));
+    auto *score = window->findChild<ScoreBox *>(QStringLiteral("txtCurrentScore"));
     auto *details = window->findChild<QCheckBox *>(QStringLiteral("optViewDetails"));
     auto *check = window->findChild<QPushButton *>(QStringLiteral("cmbOk"));
     auto *list = window->findChild<QListWidget *>(QStringLiteral("lstResult"));
@@ -468,7 +468,8 @@ QList<Measured> measureMainWindow(const QImage &shot)
     all << measureGroupTitle(shot, qobject_cast<QGroupBox *>(find("fraContainer")));
     all << measureGroupTitle(shot, qobject_cast<QGroupBox *>(find("fraSocStanding")));
     all << measureLabel(shot, qobject_cast<QLabel *>(find("Label1")));
-    all << measureLineEdit(shot, qobject_cast<QLineEdit *>(find("txtCurrentScore")),
+    // The score box's text, as the line edit its editor is for a short text draws it.
+    all << measureLineEdit(shot, qobject_cast<QLineEdit *>(find("txtCurrentScore")->focusProxy()),
                            QStringLiteral("txtCurrentScore"));
     all << measureCheckBox(shot, qobject_cast<QCheckBox *>(find("optViewDetails")));
     all << measureLabel(shot, qobject_cast<QLabel *>(find("lblDisplayStanding")));
@@ -516,7 +517,7 @@ void TestColours::everyTextReads()
         }
     };
 
-    auto *score = window->findChild<QLineEdit *>(QStringLiteral("txtCurrentScore"));
+    auto *score = window->findChild<ScoreBox *>(QStringLiteral("txtCurrentScore"));
     auto *list = window->findChild<QListWidget *>(QStringLiteral("lstResult"));
     const QPalette desktop = QApplication::palette();
 
@@ -544,7 +545,7 @@ void TestColours::everyTextReads()
     score->selectAll();
     QVERIFY(score->hasSelectedText());
     judge(QStringLiteral("main, score selected:"),
-          {measureLineEdit(window->grab().toImage(), score,
+          {measureLineEdit(window->grab().toImage(), qobject_cast<QLineEdit *>(score->focusProxy()),
                            QStringLiteral("txtCurrentScore selected"), true)});
     list->setFocus();
 

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -92,7 +91,7 @@ void TestLifetime::aboutOpenedAndContinuedAgainAndAgain()
 
 void TestLifetime::checkWithDetailsAndResetAgainAndAgain()
 {
-    QLineEdit *txtCurrentScore = m_c.txtCurrentScore;
+    ScoreBox *txtCurrentScore = m_c.txtCurrentScore;
     QCheckBox *optViewDetails = m_c.optViewDetails;
     QPushButton *cmbOk = m_c.cmbOk;
     QPushButton *cmbReset = m_c.cmbReset;

@@ -13,6 +13,7 @@
 #include "rankladder.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
 
@@ -64,7 +65,7 @@ private:
     std::vector<std::unique_ptr<QSignalSpy>> m_spies;
 };
 
-void clearByKeys(QLineEdit *edit)
+void clearByKeys(QWidget *edit)
 {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -121,7 +122,7 @@ void TestMainWindow::startingControls_data()
                   "Social standing", false);
     addControlRow("Label1",             "QLabel",      "fraSocStanding", QRect(16, 24, 73, 17),
                   "Current score:",  false, Qt::AlignLeft);
-    addControlRow("txtCurrentScore",    "QLineEdit",   "fraSocStanding", QRect(136, 16, 97, 25),
+    addControlRow("txtCurrentScore",    "peerwise::ScoreBox",   "fraSocStanding", QRect(136, 16, 97, 25),
                   "",                true);
     addControlRow("optViewDetails",     "QCheckBox",   "fraSocStanding", QRect(16, 48, 89, 25),
                   "Show details",    true);
@@ -155,12 +156,14 @@ void TestMainWindow::startingWindow()
         return;
 
     // The state a check starts from.
-    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore);
+    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore->focusProxy());
     QVERIFY(frmThisForm::instance().standing().isEmpty());
     QCOMPARE(m_c.optViewDetails->checkState(), Qt::Unchecked);
     QVERIFY(!m_c.optViewDetails->isTristate());
     QVERIFY(!m_c.txtCurrentScore->isReadOnly());
-    QCOMPARE(m_c.txtCurrentScore->echoMode(), QLineEdit::Normal);
+    // It shows what is typed: its editor (the line edit it is for a short text) echoes it.
+    QCOMPARE(qobject_cast<QLineEdit *>(m_c.txtCurrentScore->focusProxy())->echoMode(),
+             QLineEdit::Normal);
     QVERIFY(!Forms::exists<frmAbout>() || !frmAbout::instance().isLoaded());
 
     // The details list: rows in the order they come, a small Verdana or its stand-in.
@@ -298,9 +301,9 @@ void TestMainWindow::refusedCheck()
     QCOMPARE(box.textFormat, Qt::PlainText);
 
     // The focus is back in the text box, waiting for the window to have the keyboard again.
-    QCOMPARE(m_c.window->focusWidget(), m_c.txtCurrentScore);
+    QCOMPARE(m_c.window->focusWidget(), m_c.txtCurrentScore->focusProxy());
     QVERIFY(reactivate(m_c.window));
-    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore);
+    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore->focusProxy());
     QCOMPARE(describeMainWindow(m_c), before);
 }
 
@@ -467,13 +470,13 @@ void TestMainWindow::disabledCheckIsPassedOver()
 
     // A new score and Alt+C: nothing runs, nothing changes, not even the text.
     QTest::mouseClick(m_c.txtCurrentScore, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore);
+    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore->focusProxy());
     clearByKeys(m_c.txtCurrentScore);
     QTest::keyClicks(m_c.txtCurrentScore, QStringLiteral("2161"));
     QWidget *target = m_c.window->findChild<QWidget *>(focus);
     QVERIFY(target);
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
-    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(focusedControl(), target);
     const QStringList before = describeMainWindow(m_c);
     ButtonWatch buttons(m_c.buttons());
     ModalBoxAnswerer answerer;
@@ -489,7 +492,7 @@ void TestMainWindow::disabledCheckIsPassedOver()
     pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m_c.cmbReset);
     pressKey(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore);
+    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore->focusProxy());
     pressKey(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), m_c.cmdAbout);
     QCOMPARE(buttons.pressed(), QStringList());
@@ -550,7 +553,7 @@ void TestMainWindow::reset()
     QVERIFY(m_c.cmbOk->isEnabled());
     QCOMPARE(m_c.lblDisplayStanding->text(), QStringLiteral("Status:"));
     QCOMPARE(m_c.txtCurrentScore->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore);
+    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore->focusProxy());
     QCOMPARE(m_c.optViewDetails->checkState(), Qt::Unchecked);
     // The starting appearance, but the standing is remembered.
     QCOMPARE(frmThisForm::instance().standing(), standing);
@@ -570,12 +573,12 @@ void TestMainWindow::reset()
 
 void TestMainWindow::tabOrderCycle()
 {
-    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore);
+    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore->focusProxy());
     const auto walk = [](Qt::KeyboardModifiers modifiers) {
         QStringList visited;
         for (int i = 0; i < 7; ++i) {
             pressKey(Qt::Key_Tab, modifiers);
-            QWidget *focus = QApplication::focusWidget();
+            QWidget *focus = focusedControl();
             visited << (focus ? focus->objectName() : QStringLiteral("<none>"));
         }
         return visited;
@@ -718,7 +721,7 @@ void TestMainWindow::enterAndEscPressNothing()
     QWidget *target = m_c.window->findChild<QWidget *>(focus);
     QVERIFY(target);
     target->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(focusedControl(), target);
     const QStringList before = describeMainWindow(m_c);
     ButtonWatch spies(m_c.buttons());
 
@@ -730,7 +733,7 @@ void TestMainWindow::enterAndEscPressNothing()
     QVERIFY(frmThisForm::instance().isLoaded());
     QVERIFY(!Forms::exists<frmAbout>() || !frmAbout::instance().isLoaded());
     QCOMPARE(describeMainWindow(m_c), before);
-    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(focusedControl(), target);
 }
 
 void TestMainWindow::textFits_data()

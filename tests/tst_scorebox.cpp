@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethod>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -64,6 +65,14 @@ void pasteInto(ScoreBox *box, const QString &text)
 
 // Each of a list of keys apart by commas ("End,Ctrl+Left,1"), one after another: a key
 // sequence would take only the first four.
+// Does the same to the box and to the line edit beside it, each through its own functions.
+template <class Act>
+void forBoth(ScoreBox *box, QLineEdit *stock, const Act &act)
+{
+    act(box);
+    act(stock);
+}
+
 void pressKeys(QWidget *edit, const QString &keys)
 {
     for (const QString &key : keys.split(u',')) {
@@ -100,8 +109,8 @@ private slots:
     void altWithAnEditingKeyEditsAsInTheLineEdit();
     void longTextTellsAsTheLineEdit_data();
     void longTextTellsAsTheLineEdit();
-    void lineEditFunctionsAnswerForTheWholeText_data();
-    void lineEditFunctionsAnswerForTheWholeText();
+    void boxFunctionsAnswerForTheWholeText_data();
+    void boxFunctionsAnswerForTheWholeText();
     void mouseSelectsInALongText();
     void mouseAndScrollingAsInTheLineEdit_data();
     void mouseAndScrollingAsInTheLineEdit();
@@ -276,7 +285,7 @@ void TestScoreBox::typedCharactersGoInAsInTheLineEdit()
     stock.setText(pasted);
     QVERIFY(box->isEditingLongText());
 
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(&stock)}) {
+    for (QWidget *edit : {static_cast<QWidget *>(box), static_cast<QWidget *>(&stock)}) {
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
         for (int i = 0; i < 3; ++i) {
@@ -322,14 +331,16 @@ void TestScoreBox::wordMovesAndDeletesAsInTheLineEdit()
     StockBeside stock(box);
     const QString first = QString(ScoreBox::LongText, u'3') + u' ';
     const QString text = first + words;
-    const QList<QLineEdit *> edits{box, &stock};
-    const auto cursor = [](QLineEdit *edit) {
-        return QAccessible::queryAccessibleInterface(edit)->textInterface()->cursorPosition();
+    const QList<QWidget *> edits{box, &stock};
+    const auto cursor = [](QWidget *edit) {
+        return QAccessible::queryAccessibleInterface(taker(edit))
+            ->textInterface()
+            ->cursorPosition();
     };
     // Presses a key in both and returns where each cursor went, one line each.
     const auto press = [&](Qt::Key key, Qt::KeyboardModifiers held) {
         QStringList places;
-        for (QLineEdit *edit : edits) {
+        for (QWidget *edit : edits) {
             QTest::keyClick(edit, key, held);
             places << QString::number(cursor(edit));
         }
@@ -400,7 +411,7 @@ void TestScoreBox::middleClickPutsTheCursorUnderThePointer()
     stock.setText(text);
     QVERIFY(box->isEditingLongText());
     QList<int> places;
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(&stock)}) {
+    for (QWidget *edit : {static_cast<QWidget *>(box), static_cast<QWidget *>(&stock)}) {
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
         // The line edit scrolls its text to the cursor as it paints.
@@ -408,7 +419,7 @@ void TestScoreBox::middleClickPutsTheCursorUnderThePointer()
         const QPoint at(x, edit->height() / 2);
         QTest::mousePress(edit, Qt::MiddleButton, {}, at);
         QTest::mouseRelease(edit, Qt::MiddleButton, {}, at);
-        QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(edit)
+        QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(taker(edit))
                                              ->textInterface();
         places << read->cursorPosition();
         QCOMPARE(read->selectionCount(), 0);
@@ -515,8 +526,8 @@ void TestScoreBox::undoTakesTheLineEditsSteps()
     StockBeside stock(box);
     // Text, cursor and selection, as a screen reader reads them; the cursor kept within the
     // text when the line edit's is past its end (past is set then).
-    const auto state = [](QLineEdit *edit, bool *past = nullptr) {
-        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(edit)
+    const auto state = [](QWidget *edit, bool *past = nullptr) {
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(taker(edit))
                                              ->textInterface();
         int start = -1;
         int end = -1;
@@ -536,7 +547,7 @@ void TestScoreBox::undoTakesTheLineEditsSteps()
     bool wentLong = false;
     // The steps after which a cursor is past the end of its text.
     QStringList pastTheEnd;
-    const auto play = [&](QLineEdit *edit) {
+    const auto play = [&](QWidget *edit) {
         QStringList states;
         edit->setFocus();
         for (const QString &step : list) {
@@ -571,7 +582,7 @@ void TestScoreBox::undoTakesTheLineEditsSteps()
 }
 
 // The context menu, as the menu key pops it up.
-QMenu *popUpContextMenu(QLineEdit *edit)
+QMenu *popUpContextMenu(QWidget *edit)
 {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
                             edit->mapToGlobal(edit->rect().center()));
@@ -580,7 +591,7 @@ QMenu *popUpContextMenu(QLineEdit *edit)
 }
 
 // The context menu's actions, by their text without the shortcut, and whether each is enabled.
-QStringList contextMenu(QLineEdit *edit)
+QStringList contextMenu(QWidget *edit)
 {
     QMenu *menu = popUpContextMenu(edit);
     if (!menu)
@@ -618,7 +629,7 @@ void TestScoreBox::contextMenuOffersWhatTheKeysDo()
     const QString pasted(ScoreBox::LongText + 10, u'7');
     QStringList boxMenus;
     QStringList stockMenus;
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(&stock)}) {
+    for (QWidget *edit : {static_cast<QWidget *>(box), static_cast<QWidget *>(&stock)}) {
         QStringList &menus = edit == box ? boxMenus : stockMenus;
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("14"));
@@ -676,7 +687,7 @@ private:
 
 // Every action of the popped-up menu as a user sees it: its whole text (the shortcut after the
 // tab), whether it is offered, and its icon's name.
-QStringList menuAsShown(QLineEdit *edit)
+QStringList menuAsShown(QWidget *edit)
 {
     QMenu *menu = popUpContextMenu(edit);
     if (!menu)
@@ -724,14 +735,14 @@ void TestScoreBox::contextMenuIsTheLineEdits()
     StockBeside stock(box);
     const QString text = QStringLiteral("12") + QString(ScoreBox::LongText, u'3');
     QStringList menus[2];
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(&stock)}) {
+    forBoth(box, &stock, [&](auto *edit) {
         edit->setProperty("text", text);
         edit->setReadOnly(readOnly);
         edit->setFocus();
         QGuiApplication::clipboard()->setText(QStringLiteral("5"));
         pressKeys(edit, keys);
-        menus[edit == box ? 0 : 1] = menuAsShown(edit);
-    }
+        menus[static_cast<QWidget *>(edit) == box ? 0 : 1] = menuAsShown(edit);
+    });
     QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, hiddenBefore);
     QVERIFY(box->isEditingLongText());
     QCOMPARE(menus[0], menus[1]);
@@ -762,7 +773,7 @@ void TestScoreBox::altWithAnEditingKeyEditsAsInTheLineEdit()
     QStringList texts[2];
     // Too wide for the box to hand it back to the line edit in long mode.
     const QString start(200, u'0');
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(&stock)}) {
+    for (QWidget *edit : {static_cast<QWidget *>(box), static_cast<QWidget *>(&stock)}) {
         edit->setProperty("text", start);
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("12"));
@@ -827,7 +838,7 @@ void TestScoreBox::longTextTellsAsTheLineEdit()
     auto *stock = new QLineEdit(&window);
     auto *next = new QPushButton(QStringLiteral("next"), &window);
     box->setLongTextLimit(2);
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), stock})
+    for (QWidget *edit : {static_cast<QWidget *>(box), static_cast<QWidget *>(stock)})
         edit->setGeometry(0, 0, 97, 25);
     stock->move(0, 40);
     next->move(0, 80);
@@ -842,10 +853,11 @@ void TestScoreBox::longTextTellsAsTheLineEdit()
 
     const QString text = QStringLiteral("12 ") + QString(60, u'3') + QStringLiteral(" 45");
     QStringList told[2];
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), stock}) {
-        QStringList &lines = told[edit == box ? 0 : 1];
+    forBoth(box, stock, [&](auto *edit) {
+        using Edit = std::remove_pointer_t<decltype(edit)>;
+        QStringList &lines = told[static_cast<QWidget *>(edit) == box ? 0 : 1];
         edit->setProperty("text", text);
-        QVERIFY(edit != box || box->isEditingLongText());
+        QVERIFY(static_cast<QWidget *>(edit) != box || box->isEditingLongText());
         edit->setFocus();
         QVERIFY(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
         QStringList heard;
@@ -853,15 +865,15 @@ void TestScoreBox::longTextTellsAsTheLineEdit()
         // makes it: whether it is told at all is compared.
         bool inputMethodTold = false;
         const auto connections = {
-            connect(edit, &QLineEdit::cursorPositionChanged, edit,
+            connect(edit, &Edit::cursorPositionChanged, edit,
                     [&heard](int from, int to) {
                         heard << QStringLiteral("cursor %1>%2").arg(from).arg(to);
                     }),
-            connect(edit, &QLineEdit::selectionChanged, edit,
+            connect(edit, &Edit::selectionChanged, edit,
                     [&heard] { heard << QStringLiteral("selection"); }),
-            connect(edit, &QLineEdit::returnPressed, edit,
+            connect(edit, &Edit::returnPressed, edit,
                     [&heard] { heard << QStringLiteral("return"); }),
-            connect(edit, &QLineEdit::editingFinished, edit,
+            connect(edit, &Edit::editingFinished, edit,
                     [&heard] { heard << QStringLiteral("finished"); }),
             connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged, edit,
                     [&inputMethodTold] { inputMethodTold = true; }),
@@ -882,8 +894,10 @@ void TestScoreBox::longTextTellsAsTheLineEdit()
                 QTest::mouseMove(edit, to);
                 QTest::mouseRelease(edit, Qt::LeftButton, {}, to);
             } else if (step.startsWith(QStringLiteral("sel:"))) {
-                QAccessible::queryAccessibleInterface(edit)->textInterface()->setSelection(
-                    0, argument.section(u'-', 0, 0).toInt(), argument.section(u'-', 1).toInt());
+                QAccessible::queryAccessibleInterface(taker(edit))
+                    ->textInterface()
+                    ->setSelection(0, argument.section(u'-', 0, 0).toInt(),
+                                   argument.section(u'-', 1).toInt());
             } else if (step == QStringLiteral("away")) {
                 elsewhere.show();
                 elsewhere.activateWindow();
@@ -898,7 +912,7 @@ void TestScoreBox::longTextTellsAsTheLineEdit()
             } else {
                 QFAIL(qPrintable(step));
             }
-            QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(edit)
+            QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(taker(edit))
                                                  ->textInterface();
             int start = -1;
             int end = -1;
@@ -918,72 +932,185 @@ void TestScoreBox::longTextTellsAsTheLineEdit()
             window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&window));
         }
-    }
+    });
     QCOMPARE(told[0], told[1]);
 }
 
-void TestScoreBox::lineEditFunctionsAnswerForTheWholeText_data()
+void TestScoreBox::boxFunctionsAnswerForTheWholeText_data()
 {
     QTest::addColumn<QString>("function");
-    for (const char *function :
-         {"text", "displayText", "cursorPosition", "selectedText", "hasSelectedText",
-          "isUndoAvailable", "setSelection", "selectAll", "clear", "undo"})
-        QTest::newRow(function) << QString::fromLatin1(function);
+    QTest::addColumn<bool>("keptHistory");
+    const char *const functions[] = {"text",
+                                     "displayText",
+                                     "cursorPosition",
+                                     "selectedText",
+                                     "hasSelectedText",
+                                     "selectionStart",
+                                     "selectionEnd",
+                                     "selectionLength",
+                                     "isUndoAvailable",
+                                     "isRedoAvailable",
+                                     "isModified",
+                                     "setCursorPosition",
+                                     "setCursorPosition past the end",
+                                     "setSelection",
+                                     "setSelection backwards",
+                                     "setSelection from past the end",
+                                     "selectAll",
+                                     "deselect",
+                                     "clear",
+                                     "selectAll, clear, undo",
+                                     "undo",
+                                     "undo, isRedoAvailable",
+                                     "undo, redo",
+                                     "cut",
+                                     "copy",
+                                     "paste",
+                                     "setModified",
+                                     "createStandardContextMenu"};
+    for (const char *function : functions) {
+        QTest::addRow("%s, long text", function) << QString::fromLatin1(function) << false;
+        QTest::addRow("%s, short text keeping the long one's history", function)
+            << QString::fromLatin1(function) << true;
+    }
 }
 
-// What code holding the box as a QLineEdit reads and does through the line edit's functions that
-// are not virtual, on a long text, against a stock line edit with the same text and keys.
-void TestScoreBox::lineEditFunctionsAnswerForTheWholeText()
+// What code holding the box reads and does through its functions, which are the line edit's:
+// on a long text, and on a short one made from a long one (the box keeps the long text's undo
+// history for it), against a stock line edit given the same text and keys. The answer, the
+// signals the call emits, and then the text, cursor and selection a screen reader reads and
+// the undo state, are the same in both.
+void TestScoreBox::boxFunctionsAnswerForTheWholeText()
 {
     QFETCH(QString, function);
+    QFETCH(bool, keptHistory);
 
+    // The box is no line edit: no code can take it for one and reach the line edit's functions
+    // that are not virtual, which would read or edit the line edit's text underneath.
+    static_assert(!std::is_base_of_v<QLineEdit, ScoreBox>);
     ScoreBox *box = m_c.txtCurrentScore;
+    QVERIFY(!qobject_cast<QLineEdit *>(box));
     StockBeside stock(box);
     const QString text = QStringLiteral("12") + QString(ScoreBox::LongText, u'3');
     QString answers[2];
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(&stock)}) {
-        edit->setProperty("text", text);
+    forBoth(box, &stock, [&](auto *edit) {
+        using Edit = std::remove_pointer_t<decltype(edit)>;
         edit->setFocus();
-        pressKeys(edit, QStringLiteral("Home,5,Shift+Right,Shift+Right"));
-        QString &answer = answers[edit == box ? 0 : 1];
-        if (function == QStringLiteral("text"))
-            answer = QString::number(edit->text().size());
-        else if (function == QStringLiteral("displayText"))
-            answer = QString::number(edit->displayText().size());
-        else if (function == QStringLiteral("cursorPosition"))
-            answer = QString::number(edit->cursorPosition());
-        else if (function == QStringLiteral("selectedText"))
-            answer = edit->selectedText();
-        else if (function == QStringLiteral("hasSelectedText"))
-            answer = edit->hasSelectedText() ? "yes" : "no";
-        else if (function == QStringLiteral("isUndoAvailable"))
-            answer = edit->isUndoAvailable() ? "yes" : "no";
-        else if (function == QStringLiteral("setSelection"))
-            edit->setSelection(4, 3);
-        else if (function == QStringLiteral("selectAll"))
-            edit->selectAll();
-        else if (function == QStringLiteral("clear"))
-            edit->clear();
-        else if (function == QStringLiteral("undo"))
-            edit->undo();
-        // And what a screen reader then reads of the whole text, the same in both.
-        QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(edit)
+        if (keptHistory) {
+            // Typed, a long text pasted over it, and made short again by typing over it all.
+            QTest::keyClicks(edit, QStringLiteral("12"));
+            QGuiApplication::clipboard()->setText(text);
+            pressKeys(edit, QStringLiteral("Ctrl+V,Ctrl+A,4,5,6,Home,Right,Shift+Right"));
+        } else {
+            edit->setProperty("text", text);
+            pressKeys(edit, QStringLiteral("Home,5,Shift+Right,Shift+Right"));
+        }
+        QVERIFY(static_cast<QWidget *>(edit) != box || box->isEditingLongText() == !keptHistory);
+        QGuiApplication::clipboard()->setText(QStringLiteral("89"));
+        QStringList told;
+        const auto connections = {
+            connect(edit, &Edit::textChanged, edit,
+                    [&told](const QString &now) {
+                        told << QStringLiteral("changed %1").arg(now.size());
+                    }),
+            connect(edit, &Edit::textEdited, edit,
+                    [&told](const QString &now) {
+                        told << QStringLiteral("edited %1").arg(now.size());
+                    }),
+            connect(edit, &Edit::cursorPositionChanged, edit,
+                    [&told](int from, int to) {
+                        told << QStringLiteral("cursor %1>%2").arg(from).arg(to);
+                    }),
+            connect(edit, &Edit::selectionChanged, edit,
+                    [&told] { told << QStringLiteral("selection"); }),
+        };
+        const auto yes = [](bool answer) {
+            return answer ? QStringLiteral("yes") : QStringLiteral("no");
+        };
+        QString answer;
+        for (const QString &call : function.split(QStringLiteral(", "))) {
+            if (call == QStringLiteral("text"))
+                answer = QString::number(edit->text().size());
+            else if (call == QStringLiteral("displayText"))
+                answer = QString::number(edit->displayText().size());
+            else if (call == QStringLiteral("cursorPosition"))
+                answer = QString::number(edit->cursorPosition());
+            else if (call == QStringLiteral("selectedText"))
+                answer = edit->selectedText();
+            else if (call == QStringLiteral("hasSelectedText"))
+                answer = yes(edit->hasSelectedText());
+            else if (call == QStringLiteral("selectionStart"))
+                answer = QString::number(edit->selectionStart());
+            else if (call == QStringLiteral("selectionEnd"))
+                answer = QString::number(edit->selectionEnd());
+            else if (call == QStringLiteral("selectionLength"))
+                answer = QString::number(edit->selectionLength());
+            else if (call == QStringLiteral("isUndoAvailable"))
+                answer = yes(edit->isUndoAvailable());
+            else if (call == QStringLiteral("isRedoAvailable"))
+                answer = yes(edit->isRedoAvailable());
+            else if (call == QStringLiteral("isModified"))
+                answer = yes(edit->isModified());
+            else if (call == QStringLiteral("setCursorPosition"))
+                edit->setCursorPosition(1);
+            else if (call == QStringLiteral("setCursorPosition past the end"))
+                edit->setCursorPosition(int(edit->text().size()) + 5);
+            else if (call == QStringLiteral("setSelection"))
+                edit->setSelection(1, 3);
+            else if (call == QStringLiteral("setSelection backwards"))
+                edit->setSelection(3, -2);
+            else if (call == QStringLiteral("setSelection from past the end"))
+                edit->setSelection(int(edit->text().size()) + 1, 2);
+            else if (call == QStringLiteral("selectAll"))
+                edit->selectAll();
+            else if (call == QStringLiteral("deselect"))
+                edit->deselect();
+            else if (call == QStringLiteral("clear"))
+                edit->clear();
+            else if (call == QStringLiteral("undo"))
+                edit->undo();
+            else if (call == QStringLiteral("redo"))
+                edit->redo();
+            else if (call == QStringLiteral("cut"))
+                edit->cut();
+            else if (call == QStringLiteral("copy"))
+                edit->copy();
+            else if (call == QStringLiteral("paste"))
+                edit->paste();
+            else if (call == QStringLiteral("setModified"))
+                edit->setModified(false);
+            else if (call == QStringLiteral("createStandardContextMenu")) {
+                std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+                QStringList actions;
+                for (QAction *action : menu->actions()) {
+                    if (!action->isSeparator())
+                        actions << action->text().section(u'\t', 0, 0)
+                                       + (action->isEnabled() ? "" : " (off)");
+                }
+                answer = actions.join(u", ");
+            } else
+                QFAIL(qPrintable(call));
+        }
+        for (const QMetaObject::Connection &connection : connections)
+            disconnect(connection);
+        // And what a screen reader then reads of the whole text, and what is on the clipboard.
+        QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(taker(edit))
                                              ->textInterface();
         int start = -1;
         int end = -1;
         read->selection(0, &start, &end);
-        answer += QStringLiteral("; %1 characters, cursor %2, selection %3-%4")
-                      .arg(read->characterCount())
-                      .arg(read->cursorPosition())
-                      .arg(start)
-                      .arg(end);
-    }
-    QVERIFY(box->isEditingLongText() || function == QStringLiteral("clear")
-            || function == QStringLiteral("undo"));
-    QEXPECT_FAIL("",
-                 "open: the box is a line edit, whose functions that are not virtual read and "
-                 "edit the empty line edit underneath a long text",
-                 Continue);
+        answers[static_cast<QWidget *>(edit) == box ? 0 : 1] =
+            QStringLiteral("%1; told: %2; %3 characters, cursor %4, selection %5-%6; undo %7, "
+                           "redo %8, %9; clipboard %10")
+                .arg(answer, told.join(u", "))
+                .arg(read->characterCount())
+                .arg(read->cursorPosition())
+                .arg(start)
+                .arg(end)
+                .arg(yes(edit->isUndoAvailable()), yes(edit->isRedoAvailable()),
+                     edit->isModified() ? QStringLiteral("modified") : QStringLiteral("unmodified"),
+                     QString::number(QGuiApplication::clipboard()->text().size()));
+    });
     QCOMPARE(answers[0], answers[1]);
 }
 
@@ -1045,8 +1172,8 @@ void TestScoreBox::mouseAndScrollingAsInTheLineEdit()
     if (text.size() <= ScoreBox::LongText)
         box->setLongTextLimit(4);
     StockBeside stock(box);
-    const auto cursorAndSelection = [](QLineEdit *edit) {
-        QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(edit)
+    const auto cursorAndSelection = [](QWidget *edit) {
+        QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(taker(edit))
                                                ->textInterface();
         int start = -1;
         int end = -1;
@@ -1056,7 +1183,7 @@ void TestScoreBox::mouseAndScrollingAsInTheLineEdit()
             .arg(start)
             .arg(end);
     };
-    const auto play = [&](QLineEdit *edit) {
+    const auto play = [&](QWidget *edit) {
         QStringList seen;
         edit->setFocus();
         QGuiApplication::clipboard()->setText(text);
@@ -1454,7 +1581,7 @@ void TestScoreBox::resetEndsTheLongText()
     QVERIFY(!box->isEditingLongText());
     QCOMPARE(box->text(), QString());
     QTest::keyClicks(box, QStringLiteral("140"));
-    QCOMPARE(box->QLineEdit::text(), QStringLiteral("140"));
+    QCOMPARE(qobject_cast<QLineEdit *>(box->focusProxy())->text(), QStringLiteral("140"));
 }
 
 // Made short again, a long text goes back to the toolkit's line edit once it fits the box, and
@@ -1464,7 +1591,9 @@ void TestScoreBox::resetEndsTheLongText()
 void TestScoreBox::aShortTextIsTheLineEditsAgain()
 {
     ScoreBox *box = m_c.txtCurrentScore;
-    const QLineEdit *lineEdit = box;
+    // The line edit the box's editor is.
+    const auto *lineEdit = qobject_cast<const QLineEdit *>(box->focusProxy());
+    QVERIFY(lineEdit);
     QString pasted;
     while (pasted.size() < 20000)
         pasted += QStringLiteral("alpha beta 123 ");

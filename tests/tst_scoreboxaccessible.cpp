@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QLineEdit>
 
 #include <functional>
 #include <optional>
@@ -119,9 +120,12 @@ public:
         s_current->m_caught << report;
     }
 
-    // The reports about object since the last look, and forgets them.
+    // The reports about object since the last look, and forgets them. A score box's are its
+    // editor's: the object a screen reader reads as the box.
     QList<Report> take(const QObject *object)
     {
+        if (const auto *box = qobject_cast<const ScoreBox *>(object))
+            object = box->focusProxy();
         QList<Report> taken;
         QList<Report> others;
         for (const Report &report : std::as_const(m_caught))
@@ -290,6 +294,7 @@ private slots:
     void cleanup();
 
     void readsAsTheLineEdit();
+    void isOneTextBoxInBothModes();
     void oneAttributeRunCoversTheText_data();
     void oneAttributeRunCoversTheText();
     void readsTheWholeText_data();
@@ -333,7 +338,7 @@ void TestScoreBoxAccessible::cleanup()
 
 QAccessibleInterface *TestScoreBoxAccessible::accessible() const
 {
-    return QAccessible::queryAccessibleInterface(m_c.txtCurrentScore);
+    return QAccessible::queryAccessibleInterface(m_c.txtCurrentScore->focusProxy());
 }
 
 QAccessibleTextInterface *TestScoreBoxAccessible::textInterface() const
@@ -350,8 +355,8 @@ void TestScoreBoxAccessible::readsAsTheLineEdit()
     twin->setAccessibleName(box->accessibleName());
     twin->setGeometry(box->geometry());
     twin->show();
-    for (QWidget *edit : {static_cast<QWidget *>(box), static_cast<QWidget *>(twin)})
-        qobject_cast<QLineEdit *>(edit)->setPlaceholderText(QStringLiteral("score"));
+    box->setPlaceholderText(QStringLiteral("score"));
+    twin->setPlaceholderText(QStringLiteral("score"));
 
     QAccessibleInterface *ours = accessible();
     QAccessibleInterface *theirs = QAccessible::queryAccessibleInterface(twin);
@@ -383,6 +388,49 @@ void TestScoreBoxAccessible::readsAsTheLineEdit()
     QCOMPARE(stateNames(ours->state()), boxState);
     QCOMPARE(ours->role(), QAccessible::EditableText);
     delete twin;
+}
+
+// A screen reader finds one text box, the same object whether the box holds a short text (the
+// toolkit's line edit) or a long one, with the focus, the name and the label; the box around it
+// is a filler of the same name, never focused itself, which screen readers pass over.
+void TestScoreBoxAccessible::isOneTextBoxInBothModes()
+{
+    ScoreBox *box = m_c.txtCurrentScore;
+    QAccessibleInterface *text = accessible();
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(text && frame && text != frame);
+    const auto check = [&] {
+        QCOMPARE(frame->role(), QAccessible::Client);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Current score:"));
+        QCOMPARE(frame->childCount(), 1);
+        QCOMPARE(frame->child(0), text);
+        QCOMPARE(text->parent(), frame);
+        QCOMPARE(frame->focusChild(), text);
+        QVERIFY(!frame->state().focused && !frame->state().focusable);
+        QVERIFY(text->state().focused && text->state().focusable);
+        QCOMPARE(text->role(), QAccessible::EditableText);
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Current score:"));
+        QCOMPARE(text->textInterface()->characterCount(), int(box->text().size()));
+        // Labelled by the label beside it, as the box is.
+        const QAccessibleInterface *label = QAccessible::queryAccessibleInterface(m_c.label1);
+        bool labelled = false;
+        for (const auto &[other, relation] : text->relations(QAccessible::Label))
+            labelled = labelled || (other == label && relation == QAccessible::Label);
+        QVERIFY(labelled);
+    };
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    check();
+    QVERIFY(!QTest::currentTestFailed());
+    pasteInto(box, QString(Pasted, u'4'));
+    QVERIFY(box->isEditingLongText());
+    QCOMPARE(accessible(), text);
+    check();
+    QVERIFY(!QTest::currentTestFailed());
+    press(box, "Ctrl+A,Del");
+    QVERIFY(!box->isEditingLongText());
+    QCOMPARE(accessible(), text);
+    check();
 }
 
 void TestScoreBoxAccessible::oneAttributeRunCoversTheText_data()
@@ -868,7 +916,7 @@ void TestScoreBoxAccessible::plainBoxReportsExactlyAsTheLineEdit()
     QAccessibleTextInterface *theirs = QAccessible::queryAccessibleInterface(twin)->textInterface();
     m_reports->take(twin);
 
-    const auto act = [&](QLineEdit *edit, QAccessibleTextInterface *reader) {
+    const auto act = [&](QWidget *edit, QAccessibleTextInterface *reader) {
         QTest::keyClicks(edit, QStringLiteral("1409"));
         press(edit, "Backspace,Shift+Left,Shift+Left,Shift+Right");
         QTest::keyClicks(edit, QStringLiteral("7"));
@@ -905,7 +953,7 @@ void TestScoreBoxAccessible::longPastesAreReportedExactlyAsTheLineEdit()
         words += QStringLiteral("alpha beta 123 ");
 
     // The box edits the long text itself, then, emptied, hands it back to the line edit.
-    const auto act = [&](QLineEdit *edit) {
+    const auto act = [&](QWidget *edit) {
         QTest::keyClicks(edit, QStringLiteral("12"));
         pasteInto(edit, words);
         press(edit, "Home,Shift+Right,Shift+Right");

@@ -133,13 +133,14 @@ void TestScreenReader::resetFocusesScoreBoxFirst()
     QStringList changes;
     QObject watcher;
     connect(qApp, &QApplication::focusChanged, &watcher, [&](QWidget *, QWidget *now) {
-        changes << QStringLiteral("focus on ") + (now ? now->objectName() : QString());
+        QWidget *control = now ? focusedControl() : nullptr;
+        changes << QStringLiteral("focus on ") + (control ? control->objectName() : QString());
     });
     connect(m_c.lstResult->model(), &QAbstractItemModel::modelAboutToBeReset, &watcher,
             [&] { changes << QStringLiteral("rows go"); });
     connect(m_c.lstResult->model(), &QAbstractItemModel::rowsAboutToBeRemoved, &watcher,
             [&] { changes << QStringLiteral("rows go"); });
-    connect(m_c.txtCurrentScore, &QLineEdit::textChanged, &watcher,
+    connect(m_c.txtCurrentScore, &ScoreBox::textChanged, &watcher,
             [&] { changes << QStringLiteral("score emptied"); });
 
     QTest::keyClick(m_c.lstResult, Qt::Key_R, Qt::AltModifier);

@@ -188,7 +188,7 @@ void TestSplashAbout::splashTimerHandsOverOnce()
     const MainControls main = mainControls();
     QVERIFY(main.complete());
     QVERIFY(QTest::qWaitForWindowActive(main.window));
-    QCOMPARE(QApplication::focusWidget(), main.txtCurrentScore);
+    QCOMPARE(QApplication::focusWidget(), main.txtCurrentScore->focusProxy());
     QCOMPARE(main.lblDisplayStanding->text(), QStringLiteral("Status:"));
 }
 

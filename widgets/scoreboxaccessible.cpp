@@ -4,6 +4,7 @@
 #include "scoreboxaccessible.h"
 
 #include "scorebox.h"
+#include "scoreeditor.h"
 
 #include <QMetaMethod>
 #include <QTextBoundaryFinder>
@@ -144,8 +145,8 @@ Range lineRange(const QString &text, int side, int offset)
 
 } // namespace
 
-ScoreBoxAccessible::ScoreBoxAccessible(ScoreBox *box)
-    : QAccessibleWidget(box, QAccessible::EditableText)
+ScoreBoxAccessible::ScoreBoxAccessible(ScoreEditor *editor)
+    : QAccessibleWidget(editor, QAccessible::EditableText)
 {
     // As the line edit's interface names them.
     for (const QMetaMethod &signal : {QMetaMethod::fromSignal(&QLineEdit::textChanged),
@@ -153,18 +154,65 @@ ScoreBoxAccessible::ScoreBoxAccessible(ScoreBox *box)
         addControllingSignal(QString::fromLatin1(signal.methodSignature()));
 }
 
+namespace {
+
+// The box around its editor, as assistive technology sees it: a filler, named as the box is,
+// that holds the text box and is never focused itself (its editor is).
+class ScoreBoxFrameAccessible : public QAccessibleWidget
+{
+public:
+    explicit ScoreBoxFrameAccessible(ScoreBox *box) : QAccessibleWidget(box, QAccessible::Client) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        state.focusable = false;
+        return state;
+    }
+
+    // Its editor, when that has the focus.
+    QAccessibleInterface *focusChild() const override
+    {
+        QWidget *editor = widget()->focusProxy();
+        return editor && editor->hasFocus() ? QAccessible::queryAccessibleInterface(editor)
+                                            : nullptr;
+    }
+};
+
+} // namespace
+
+void ScoreBoxAccessible::install()
+{
+    // Before anyone asks for a box's interface, which is then kept for the box's lifetime.
+    static const bool installed = [] {
+        QAccessible::installFactory(create);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 QAccessibleInterface *ScoreBoxAccessible::create(const QString &className, QObject *object)
 {
-    if (className == QLatin1StringView(ScoreBox::staticMetaObject.className())) {
+    if (className == QLatin1StringView(ScoreEditor::staticMetaObject.className())) {
+        if (auto *editor = qobject_cast<ScoreEditor *>(object))
+            return new ScoreBoxAccessible(editor);
+    } else if (className == QLatin1StringView(ScoreBox::staticMetaObject.className())) {
         if (auto *box = qobject_cast<ScoreBox *>(object))
-            return new ScoreBoxAccessible(box);
+            return new ScoreBoxFrameAccessible(box);
     }
     return nullptr;
 }
 
-ScoreBox *ScoreBoxAccessible::box() const
+ScoreEditor *ScoreBoxAccessible::box() const
 {
-    return static_cast<ScoreBox *>(widget());
+    return static_cast<ScoreEditor *>(widget());
+}
+
+QAccessibleInterface *ScoreBoxAccessible::frame() const
+{
+    QWidget *holder = widget()->parentWidget();
+    return holder ? QAccessible::queryAccessibleInterface(holder) : nullptr;
 }
 
 void *ScoreBoxAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -185,9 +233,25 @@ QString ScoreBoxAccessible::text(QAccessible::Text type) const
             return value;
     }
     QString text = QAccessibleWidget::text(type);
+    // Named, described and labelled as the program names the box.
+    QAccessibleInterface *holder = frame();
+    if (text.isEmpty() && holder && type != QAccessible::Value)
+        text = holder->text(type);
     if (text.isEmpty() && type == QAccessible::Description)
         text = box()->placeholderText();
     return text;
+}
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+ScoreBoxAccessible::relations(QAccessible::Relation match) const
+{
+    auto relations = QAccessibleWidget::relations(match);
+    if (QAccessibleInterface *holder = frame()) {
+        for (const auto &relation :
+             holder->relations(QAccessible::Relation(match & QAccessible::Label)))
+            relations.append(relation);
+    }
+    return relations;
 }
 
 void ScoreBoxAccessible::setText(QAccessible::Text type, const QString &text)

@@ -7,7 +7,7 @@
 
 namespace peerwise {
 
-class ScoreBox;
+class ScoreEditor;
 
 // The score box as assistive technology sees it: the toolkit's line edit, with the whole text
 // read and edited in both of the box's modes. The toolkit's own interface reads the line
@@ -21,15 +21,19 @@ class ScoreBoxAccessible : public QAccessibleWidget,
                            public QAccessibleEditableTextInterface
 {
 public:
-    explicit ScoreBoxAccessible(ScoreBox *box);
+    explicit ScoreBoxAccessible(ScoreEditor *editor);
 
-    // For QAccessible::installFactory.
+    // The interfaces of score boxes and their editors, from now on.
+    static void install();
+    // For QAccessible::installFactory: the editor's, and the filler that the box around it is.
     static QAccessibleInterface *create(const QString &className, QObject *object);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
     void setText(QAccessible::Text type, const QString &text) override;
     QAccessible::State state() const override;
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     int selectionCount() const override;
@@ -58,7 +62,9 @@ public:
 private:
     enum class Side { Before, At, After };
 
-    ScoreBox *box() const;
+    ScoreEditor *box() const;
+    // The box's own interface: the filler holding the editor.
+    QAccessibleInterface *frame() const;
     QString textBy(Side side, int offset, QAccessible::TextBoundaryType boundaryType,
                    int *startOffset, int *endOffset) const;
     void edit(int from, int to, const QString &inserted);

@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -76,6 +77,22 @@ QString keyText(Qt::Key key)
     return ascii > 0 && ascii < 0x20 ? QString(QChar(ascii)) : QString();
 }
 
+} // namespace
+
+QWidget *taker(QWidget *edit)
+{
+    return edit->focusProxy() ? edit->focusProxy() : edit;
+}
+
+namespace {
+
+bool isModified(QWidget *edit)
+{
+    if (auto *box = qobject_cast<ScoreBox *>(edit))
+        return box->isModified();
+    return qobject_cast<QLineEdit *>(edit)->isModified();
+}
+
 // The same rectangle, but that its left edge may be a pixel off.
 bool near(QRect a, QRect b)
 {
@@ -94,18 +111,18 @@ const QMimeData &draggedText()
 }
 
 // The line edit a drag from elsewhere is over, which it entered and has not left.
-QPointer<QLineEdit> dragOver;
+QPointer<QWidget> dragOver;
 
-void hover(QLineEdit *edit, int x)
+void hover(QWidget *edit, int x)
 {
     const QPoint at(x, SideBySideSize.height() / 2);
     if (dragOver != edit) {
         QDragEnterEvent enter(at, Qt::CopyAction, &draggedText(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit, &enter);
+        QApplication::sendEvent(taker(edit), &enter);
         dragOver = edit;
     }
     QDragMoveEvent move(at, Qt::CopyAction, &draggedText(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &move);
+    QApplication::sendEvent(taker(edit), &move);
 }
 
 // Another window of the program, which a step activates so that the line edit's window is no
@@ -145,11 +162,11 @@ void activate(QWidget *window)
                                                      : QStringLiteral("the other window");
 }
 
-QString undoAndRedo(QLineEdit *edit)
+QString undoAndRedo(QWidget *edit)
 {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
                             edit->mapToGlobal(edit->rect().center()));
-    QApplication::sendEvent(edit, &event);
+    QApplication::sendEvent(taker(edit), &event);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (!menu)
         return QStringLiteral("no menu");
@@ -166,16 +183,16 @@ QString undoAndRedo(QLineEdit *edit)
 
 } // namespace
 
-void endDrag(QLineEdit *edit)
+void endDrag(QWidget *edit)
 {
     if (dragOver != edit)
         return;
     QDragLeaveEvent leave;
-    QApplication::sendEvent(edit, &leave);
+    QApplication::sendEvent(taker(edit), &leave);
     dragOver = nullptr;
 }
 
-void comeBack(QLineEdit *edit)
+void comeBack(QWidget *edit)
 {
     if (!edit->window()->isActiveWindow())
         activate(edit->window());
@@ -301,8 +318,11 @@ QString describeSteps(const std::vector<Step> &steps, std::size_t count)
     return parts.join(u'|');
 }
 
-void play(QLineEdit *edit, const Step &step)
+void play(QWidget *box, const Step &step)
 {
+    // Every event goes where a real one would: to the widget under the pointer or with the
+    // focus (a score box's editor, which lies over the whole box and is its focus proxy).
+    QWidget *edit = taker(box);
     const int y = SideBySideSize.height() / 2;
     switch (step.kind) {
     case Step::Type:
@@ -349,14 +369,14 @@ void play(QLineEdit *edit, const Step &step)
         edit->clearFocus();
         break;
     case Step::Hover:
-        hover(edit, step.x);
+        hover(box, step.x);
         break;
     case Step::Leave:
-        endDrag(edit);
+        endDrag(box);
         break;
     case Step::Drop: {
         // As a real drag comes: it enters, moves and drops there.
-        hover(edit, step.x);
+        hover(box, step.x);
         QDropEvent drop(QPointF(step.x, y), Qt::CopyAction, &draggedText(), Qt::LeftButton,
                         Qt::NoModifier);
         QApplication::sendEvent(edit, &drop);
@@ -364,10 +384,10 @@ void play(QLineEdit *edit, const Step &step)
         break;
     }
     case Step::WindowAway:
-        activate(elsewhere(edit->window()));
+        activate(elsewhere(box->window()));
         break;
     case Step::WindowBack:
-        activate(edit->window());
+        activate(box->window());
         break;
     }
 }
@@ -402,9 +422,10 @@ QString EditState::describe() const
                       inputMethodTold ? QStringLiteral("told") : QStringLiteral("not told"));
 }
 
-EditState stateOf(QLineEdit *edit)
+EditState stateOf(QWidget *edit)
 {
-    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(taker(edit))
+                                         ->textInterface();
     EditState state;
     const int size = text->characterCount();
     state.text = text->text(0, size);
@@ -412,7 +433,7 @@ EditState stateOf(QLineEdit *edit)
     state.cursorPastTheEnd = state.cursor > size;
     state.cursor = std::min(state.cursor, size);
     text->selection(0, &state.selectionStart, &state.selectionEnd);
-    edit->repaint();
+    taker(edit)->repaint();
     state.cursorRect = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     state.anchorRect = edit->inputMethodQuery(Qt::ImAnchorRectangle).toRect();
     state.menu = undoAndRedo(edit);
@@ -458,8 +479,9 @@ struct SideBySide
         }
         box = new ScoreBox(&boxWindow);
         stock = new QLineEdit(&stockWindow);
-        for (QLineEdit *edit : {static_cast<QLineEdit *>(box), stock}) {
-            edit->setMaxLength(std::numeric_limits<int>::max());
+        box->setMaxLength(std::numeric_limits<int>::max());
+        stock->setMaxLength(std::numeric_limits<int>::max());
+        for (QWidget *edit : {static_cast<QWidget *>(box), static_cast<QWidget *>(stock)}) {
             edit->resize(SideBySideSize);
             edit->move(0, 0);
             edit->window()->resize(SideBySideSize + QSize(20, 20));
@@ -488,37 +510,12 @@ struct SideBySide
 class Recorder
 {
 public:
-    explicit Recorder(QLineEdit *edit)
+    explicit Recorder(QWidget *edit)
     {
-        m_connections = {
-            QObject::connect(edit, &QLineEdit::textEdited, edit,
-                             [this](const QString &text) {
-                                 if (m_on)
-                                     m_told.edited = text;
-                             }),
-            QObject::connect(edit, &QLineEdit::textChanged, edit,
-                             [this](const QString &text) {
-                                 if (m_on)
-                                     m_told.changed = text;
-                             }),
-            QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit,
-                             [this](int from, int to) {
-                                 if (!m_on)
-                                     return;
-                                 if (m_told.cursorMoved)
-                                     m_told.cursorMoved->second = to;
-                                 else
-                                     m_told.cursorMoved = std::pair(from, to);
-                             }),
-            QObject::connect(edit, &QLineEdit::selectionChanged, edit,
-                             [this] { m_told.selectionChanged |= m_on; }),
-            QObject::connect(edit, &QLineEdit::returnPressed, edit,
-                             [this] { m_told.returnPressed += m_on ? 1 : 0; }),
-            QObject::connect(edit, &QLineEdit::editingFinished, edit,
-                             [this] { m_told.editingFinished += m_on ? 1 : 0; }),
-            QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged,
-                             edit, [this] { m_told.inputMethodTold |= m_on; }),
-        };
+        if (auto *box = qobject_cast<ScoreBox *>(edit))
+            listen(box);
+        else
+            listen(qobject_cast<QLineEdit *>(edit));
     }
     ~Recorder()
     {
@@ -546,12 +543,47 @@ public:
     }
 
 private:
+    // The same signals, a score box's or a line edit's.
+    template <class Edit>
+    void listen(Edit *edit)
+    {
+        m_connections = {
+            QObject::connect(edit, &Edit::textEdited, edit,
+                             [this](const QString &text) {
+                                 if (m_on)
+                                     m_told.edited = text;
+                             }),
+            QObject::connect(edit, &Edit::textChanged, edit,
+                             [this](const QString &text) {
+                                 if (m_on)
+                                     m_told.changed = text;
+                             }),
+            QObject::connect(edit, &Edit::cursorPositionChanged, edit,
+                             [this](int from, int to) {
+                                 if (!m_on)
+                                     return;
+                                 if (m_told.cursorMoved)
+                                     m_told.cursorMoved->second = to;
+                                 else
+                                     m_told.cursorMoved = std::pair(from, to);
+                             }),
+            QObject::connect(edit, &Edit::selectionChanged, edit,
+                             [this] { m_told.selectionChanged |= m_on; }),
+            QObject::connect(edit, &Edit::returnPressed, edit,
+                             [this] { m_told.returnPressed += m_on ? 1 : 0; }),
+            QObject::connect(edit, &Edit::editingFinished, edit,
+                             [this] { m_told.editingFinished += m_on ? 1 : 0; }),
+            QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged,
+                             edit, [this] { m_told.inputMethodTold |= m_on; }),
+        };
+    }
+
     bool m_on = false;
     EditState m_told;
     std::vector<QMetaObject::Connection> m_connections;
 };
 
-std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
+std::vector<EditState> playAll(QWidget *edit, const std::vector<Step> &steps,
                                std::vector<QString> *notes)
 {
     std::vector<EditState> states;
@@ -566,7 +598,7 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
         recorder.start();
         play(edit, step);
         recorder.stop();
-        const bool modified = edit->isModified();
+        const bool modified = isModified(edit);
         const QRect before = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const bool longBefore = box && box->isEditingLongText();
         states.push_back(stateOf(edit));
@@ -576,9 +608,9 @@ std::vector<EditState> playAll(QLineEdit *edit, const std::vector<Step> &steps,
         // Whatever reads the line edit's text property gets the whole text.
         if (edit->property("text").toString() != states.back().text)
             note = QStringLiteral("the box's text property is another text");
-        // Out of long mode the line edit underneath holds the whole text: so does whatever
-        // reads the box through a QLineEdit pointer.
-        if (box && !box->isEditingLongText() && box->QLineEdit::text() != states.back().text)
+        // Out of long mode the line edit the box's editor is holds the whole text.
+        if (box && !box->isEditingLongText()
+            && qobject_cast<QLineEdit *>(taker(box))->text() != states.back().text)
             note = QStringLiteral("the line edit underneath holds another text");
         // The box's own editing keeps its cursor and selection sound where the line edit's
         // bookkeeping goes astray. (Out of long mode the box is the line edit, faults and all,
@@ -689,18 +721,18 @@ QString drawingDifference(const std::vector<Step> &steps, qsizetype limit)
     QImage drawn[2];
     neverActive.clear();
     for (int i = 0; i < 2; ++i) {
-        QLineEdit *edit = i == 0 ? static_cast<QLineEdit *>(edits.box) : edits.stock;
+        QWidget *edit = i == 0 ? static_cast<QWidget *>(edits.box) : edits.stock;
         QGuiApplication::clipboard()->setText(QStringLiteral("b7 "));
         comeBack(edit);
         edit->setFocus();
         for (const Step &step : steps) {
             play(edit, step);
-            edit->repaint();
+            taker(edit)->repaint();
         }
         // Drawn in the window active, as the line edit is drawn there (an inactive window's
         // selection has colours of its own).
         comeBack(edit);
-        edit->repaint();
+        taker(edit)->repaint();
         drawn[i] = edit->grab().toImage();
         endDrag(edit);
     }

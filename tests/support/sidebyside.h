@@ -18,10 +18,10 @@
 // (texts with \uXXXX for any character but printable ASCII; keys as QKeySequence writes them).
 
 #include <QKeyCombination>
-#include <QLineEdit>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 #include <utility>
@@ -66,16 +66,19 @@ struct Step
 std::vector<Step> parseSteps(const QString &written);
 QString describeSteps(const std::vector<Step> &steps, std::size_t count);
 
-// Plays a step into a line edit with the focus, as a user would (a paste goes through the
-// clipboard; a drag from elsewhere enters before it moves or drops; the line edit's window, back
-// from elsewhere, has been told so, and the line edit has done what it does then, before this
-// returns).
-void play(QLineEdit *edit, const Step &step);
+// The widget a line edit's events go to: itself, or a score box's editor (its focus proxy).
+QWidget *taker(QWidget *edit);
+
+// Plays a step into a line edit (or a score box) with the focus, as a user would (a paste goes
+// through the clipboard; a drag from elsewhere enters before it moves or drops; the line edit's
+// window, back from elsewhere, has been told so, and the line edit has done what it does then,
+// before this returns).
+void play(QWidget *edit, const Step &step);
 // The line edit's window active again, if a step took it away, and what the line edit was to do
 // after (on a timer of no time) done.
-void comeBack(QLineEdit *edit);
+void comeBack(QWidget *edit);
 // A drag from elsewhere that steps left over the line edit leaves it.
-void endDrag(QLineEdit *edit);
+void endDrag(QWidget *edit);
 
 // What a user and a screen reader get from a line edit after a step.
 struct EditState
@@ -119,7 +122,7 @@ struct EditState
 
 // Paints the line edit (which scrolls its text as it paints), then reads its state through
 // its accessible interface, its input-method answers and its context menu.
-EditState stateOf(QLineEdit *edit);
+EditState stateOf(QWidget *edit);
 
 // The same to a user, a screen reader and whatever listens to the line edit's signals: equal but
 // that a rectangle's left edge may be a pixel off.

@@ -31,6 +31,8 @@ QString captionOf(const QWidget *w)
         return label->text();
     if (const auto *edit = qobject_cast<const QLineEdit *>(w))
         return edit->text();
+    if (const auto *box = qobject_cast<const ScoreBox *>(w))
+        return box->text();
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         return button->text();
     if (const auto *list = qobject_cast<const QListWidget *>(w))

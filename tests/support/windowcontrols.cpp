@@ -141,6 +141,16 @@ QStringList remainingTopLevels()
     return names;
 }
 
+QWidget *focusedControl()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *box = focus ? qobject_cast<ScoreBox *>(focus->parentWidget()) : nullptr) {
+        if (box->focusProxy() == focus)
+            return box;
+    }
+    return focus;
+}
+
 void verifyFixedFrame(const QWidget *window, QSize size)
 {
     QVERIFY(window);

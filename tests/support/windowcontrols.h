@@ -123,6 +123,9 @@ private:
 // name; empty when every window of the program is gone.
 QStringList remainingTopLevels();
 
+// The control with the keyboard focus: the widget with it, or the score box whose editor it is.
+QWidget *focusedControl();
+
 // Checks a window of the program with a frame: its size is fixed at `size`, and its title bar
 // offers minimise and close but no maximise; it has the program's icon (waited for: it comes
 // right after the window's first frame).

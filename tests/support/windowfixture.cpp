@@ -38,7 +38,7 @@ void MainWindowTest::init()
     QVERIFY(showMainWindow());
     m_c = mainControls();
     QVERIFY(m_c.complete());
-    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore);
+    QCOMPARE(QApplication::focusWidget(), m_c.txtCurrentScore->focusProxy());
 }
 
 void MainWindowTest::cleanup()

@@ -1,7 +1,7 @@
-// The score box's pointer: clicks, drags and the X selection's middle button, and text dragged
+// The score editor's pointer: clicks, drags and the X selection's middle button, and text dragged
 // over the box and dropped, in either mode, as the line edit takes them.
 
-#include "scorebox.h"
+#include "scoreeditor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +13,7 @@
 
 namespace peerwise {
 
-void ScoreBox::mousePressEvent(QMouseEvent *event)
+void ScoreEditor::mousePressEvent(QMouseEvent *event)
 {
     // A third left click where a double click was, soon after it, selects all; the double
     // click may have been in either mode.
@@ -66,7 +66,7 @@ void ScoreBox::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void ScoreBox::mouseMoveEvent(QMouseEvent *event)
+void ScoreEditor::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_long) {
         QLineEdit::mouseMoveEvent(event);
@@ -88,7 +88,7 @@ void ScoreBox::mouseMoveEvent(QMouseEvent *event)
     event->accept();
 }
 
-void ScoreBox::mouseReleaseEvent(QMouseEvent *event)
+void ScoreEditor::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool xSelection = QGuiApplication::clipboard()->supportsSelection();
     if (!m_long) {
@@ -115,7 +115,7 @@ void ScoreBox::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
+void ScoreEditor::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (!m_long) {
         QLineEdit::mouseDoubleClickEvent(event);
@@ -137,7 +137,7 @@ void ScoreBox::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
 }
 
-void ScoreBox::dragEnterEvent(QDragEnterEvent *event)
+void ScoreEditor::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!m_long) {
         QLineEdit::dragEnterEvent(event);
@@ -147,7 +147,7 @@ void ScoreBox::dragEnterEvent(QDragEnterEvent *event)
         event->acceptProposedAction();
 }
 
-void ScoreBox::dragMoveEvent(QDragMoveEvent *event)
+void ScoreEditor::dragMoveEvent(QDragMoveEvent *event)
 {
     if (!m_long) {
         QLineEdit::dragMoveEvent(event);
@@ -161,7 +161,7 @@ void ScoreBox::dragMoveEvent(QDragMoveEvent *event)
     }
 }
 
-void ScoreBox::dragLeaveEvent(QDragLeaveEvent *event)
+void ScoreEditor::dragLeaveEvent(QDragLeaveEvent *event)
 {
     if (!m_long) {
         QLineEdit::dragLeaveEvent(event);
@@ -171,7 +171,7 @@ void ScoreBox::dragLeaveEvent(QDragLeaveEvent *event)
     update();
 }
 
-void ScoreBox::dropEvent(QDropEvent *event)
+void ScoreEditor::dropEvent(QDropEvent *event)
 {
     const int typingEnd = m_bridge.typingEnd();
     m_bridge.typingEnded();

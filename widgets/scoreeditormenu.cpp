@@ -1,7 +1,7 @@
-// The score box's context menu: the line edit's own in either mode, its actions doing to the
+// The score editor's context menu: the line edit's own in either mode, its actions doing to the
 // text what they would do to the line edit's, through the box's editing and undo history.
 
-#include "scorebox.h"
+#include "scoreeditor.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,7 +24,25 @@ QString translated(const char *text)
 
 } // namespace
 
-void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
+void ScoreEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = contextMenu();
+    // The long text goes back to the line edit once the menu is done with.
+    if (m_long)
+        connect(menu, &QMenu::aboutToHide, this, [this] { handOverShortText(); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+QMenu *ScoreEditor::makeContextMenu()
+{
+    resumeLongEditing();
+    QMenu *menu = contextMenu();
+    handOverShortText();
+    return menu;
+}
+
+QMenu *ScoreEditor::contextMenu()
 {
     QMenu *menu = nullptr;
     if (!m_long) {
@@ -67,10 +85,8 @@ void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
         // what else it holds; its actions do to the long text what they would do to its own.
         menu = QLineEdit::createStandardContextMenu();
         retargetMenu(menu);
-        connect(menu, &QMenu::aboutToHide, this, [this] { handOverShortText(); });
     }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    return menu;
 }
 
 // The line edit's menu holds, in order: Undo, Redo, Cut (when editable), Copy, Paste, Delete
@@ -78,7 +94,7 @@ void ScoreBox::contextMenuEvent(QContextMenuEvent *event)
 // marks and joiners to insert. Made on the line edit underneath a long text, they would act on
 // that; each is given the long text's state and action instead. One this toolkit adds that the
 // box does not know is greyed out, never left to edit the text underneath.
-void ScoreBox::retargetMenu(QMenu *menu)
+void ScoreEditor::retargetMenu(QMenu *menu)
 {
     const TextEditing &edit = m_long->edit;
     const bool editable = !isReadOnly();

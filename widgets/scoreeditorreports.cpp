@@ -1,8 +1,8 @@
-// What the score box tells of its editing, as the line edit tells its own: the line edit's
+// What the score editor tells of its editing, as the line edit tells its own: the line edit's
 // signals and flags, the events assistive technology is sent, and the editing state it reads
 // and edits through the box's accessible interface, in either mode.
 
-#include "scorebox.h"
+#include "scoreeditor.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -45,26 +45,28 @@ std::vector<std::pair<qsizetype, qsizetype>> reportedPieces(const QString &text)
 
 // The line edit's signals for an edit of the long text, once it is done: every change there is
 // the user's (setText tells its own).
-void ScoreBox::tellEditedText()
+void ScoreEditor::tellEditedText()
 {
     if (!m_long || !m_long->textUntold)
         return;
     m_long->textUntold = false;
     const QString whole = m_long->edit.text();
-    m_tellingText = true;
-    emit textEdited(whole);
-    m_tellingText = false;
+    if (!m_programsChange) {
+        m_tellingText = true;
+        emit textEdited(whole);
+        m_tellingText = false;
+    }
     tellText(whole);
 }
 
-void ScoreBox::tellText(const QString &text)
+void ScoreEditor::tellText(const QString &text)
 {
     m_tellingText = true;
     emit textChanged(text);
     m_tellingText = false;
 }
 
-void ScoreBox::telling(const std::function<void()> &emission)
+void ScoreEditor::telling(const std::function<void()> &emission)
 {
     const bool was = m_tellingSignal;
     m_tellingSignal = true;
@@ -73,11 +75,16 @@ void ScoreBox::telling(const std::function<void()> &emission)
 }
 
 // As the line edit tells them: the selection first, then where the cursor went.
-void ScoreBox::tellCursorAndSelection(bool selectionTouched)
+void ScoreEditor::tellCursorAndSelection(bool selectionTouched)
 {
     if (selectionTouched) {
         telling([this] { emit selectionChanged(); });
     }
+    tellCursor();
+}
+
+void ScoreEditor::tellCursor()
+{
     const int cursor = cursorInText();
     if (cursor != m_toldCursor) {
         const int old = m_toldCursor;
@@ -88,7 +95,7 @@ void ScoreBox::tellCursorAndSelection(bool selectionTouched)
 
 // isModified() is the line edit's own flag, set for the long text. One set since through the
 // line edit marks the long text as it stands.
-void ScoreBox::tellModified()
+void ScoreEditor::tellModified()
 {
     if (!m_long)
         return;
@@ -99,17 +106,17 @@ void ScoreBox::tellModified()
         QLineEdit::setModified(m_modifiedShown);
 }
 
-int ScoreBox::cursorInText() const
+int ScoreEditor::cursorInText() const
 {
     return m_long ? m_long->edit.cursor() : cursorPosition();
 }
 
-int ScoreBox::anchorInText() const
+int ScoreEditor::anchorInText() const
 {
     return m_long ? m_long->edit.anchor() : plainAnchor();
 }
 
-void ScoreBox::setCursorAndAnchor(int cursor, int anchor)
+void ScoreEditor::setCursorAndAnchor(int cursor, int anchor)
 {
     resumeLongEditing();
     if (m_long) {
@@ -120,7 +127,7 @@ void ScoreBox::setCursorAndAnchor(int cursor, int anchor)
     }
 }
 
-void ScoreBox::replaceRange(int from, int to, const QString &inserted)
+void ScoreEditor::replaceRange(int from, int to, const QString &inserted)
 {
     if (isReadOnly() || (from == to && inserted.isEmpty()))
         return;
@@ -145,7 +152,7 @@ void ScoreBox::replaceRange(int from, int to, const QString &inserted)
     m_long->control.replace(from, to, inserted);
 }
 
-QRect ScoreBox::characterRect(int position)
+QRect ScoreEditor::characterRect(int position)
 {
     if (m_long)
         return view().characterRect(position);
@@ -174,12 +181,12 @@ QRect ScoreBox::characterRect(int position)
                  height);
 }
 
-int ScoreBox::positionAtPoint(QPoint point)
+int ScoreEditor::positionAtPoint(QPoint point)
 {
     return m_long ? view().positionAt(point.x()) : cursorPositionAt(point);
 }
 
-void ScoreBox::reportTextChange(int position, const QString &removed, const QString &inserted)
+void ScoreEditor::reportTextChange(int position, const QString &removed, const QString &inserted)
 {
     const int cursor = cursorInText();
     const auto whole = [](const QString &text, qsizetype start, qsizetype end) {
@@ -200,7 +207,7 @@ void ScoreBox::reportTextChange(int position, const QString &removed, const QStr
 }
 
 // As the line edit reports them: a selection with its cursor, or else a moved cursor.
-void ScoreBox::reportCursor()
+void ScoreEditor::reportCursor()
 {
     const Reported now{cursorInText(), anchorInText()};
     const bool selected = now.cursor != now.anchor;

@@ -1,8 +1,8 @@
-// The score box's two modes and the one undo history across them: beginning and ending the
+// The score editor's two modes and the one undo history across them: beginning and ending the
 // long text's editing, handing a short text to the line edit and taking it back, and undo and
 // redo through the long text's history and the line edit's below it.
 
-#include "scorebox.h"
+#include "scoreeditor.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -14,13 +14,13 @@
 
 namespace peerwise {
 
-UndoBridge::Plain ScoreBox::plainState() const
+UndoBridge::Plain ScoreEditor::plainState() const
 {
     return {cursorPosition(), plainAnchor(), isUndoAvailable()};
 }
 
-void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor,
-                                const UndoBridge::Beginning &began)
+void ScoreEditor::beginLongEditing(const QString &text, int cursor, int anchor,
+                                   const UndoBridge::Beginning &began)
 {
     learnBlanksOnce();
     m_bridge.longEditingBegins();
@@ -39,7 +39,7 @@ void ScoreBox::beginLongEditing(const QString &text, int cursor, int anchor,
     m_long->view.startFrom(plainCursor, drawnCursor);
 }
 
-void ScoreBox::endLongEditing()
+void ScoreEditor::endLongEditing()
 {
     m_long.reset();
     m_blink.stop();
@@ -52,7 +52,7 @@ void ScoreBox::endLongEditing()
 // the text going back to the line edit after it. The line edit's own history stays as it was:
 // empty, or, where the long text's editing began over steps of the line edit's own, those steps
 // and one more that gives it the short text, taken back when the box's editing resumes.
-void ScoreBox::handOverShortText()
+void ScoreEditor::handOverShortText()
 {
     if (!m_long)
         return;
@@ -96,7 +96,7 @@ void ScoreBox::handOverShortText()
     m_bridge.keep(std::move(kept));
 }
 
-void ScoreBox::resumeLongEditing()
+void ScoreEditor::resumeLongEditing()
 {
     if (m_long || !m_bridge.isKept())
         return;
@@ -126,7 +126,7 @@ void ScoreBox::resumeLongEditing()
 
 // The line edit's undo as its key makes it: QLineEdit::undo() also resets the input method,
 // which would end a composition the event being handled may be beginning.
-void ScoreBox::undoInLineEdit()
+void ScoreEditor::undoInLineEdit()
 {
     const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Undo);
     if (isReadOnly() || keys.isEmpty()) {
@@ -140,7 +140,7 @@ void ScoreBox::undoInLineEdit()
 
 // The line edit changing underneath, with nothing told to the program or a screen reader: the
 // box's text stays as it was.
-void ScoreBox::quietly(const std::function<void()> &change)
+void ScoreEditor::quietly(const std::function<void()> &change)
 {
     const QSignalBlocker quiet(this);
     const QAccessible::UpdateHandler told = QAccessible::installUpdateHandler(
@@ -149,7 +149,7 @@ void ScoreBox::quietly(const std::function<void()> &change)
     QAccessible::installUpdateHandler(told);
 }
 
-void ScoreBox::setCursorAndAnchorInPlain(int cursor, int anchor)
+void ScoreEditor::setCursorAndAnchorInPlain(int cursor, int anchor)
 {
     if (cursor == anchor)
         setCursorPosition(cursor);
@@ -158,7 +158,7 @@ void ScoreBox::setCursorAndAnchorInPlain(int cursor, int anchor)
 }
 
 // The line edit's undo and redo, a step at a time.
-void ScoreBox::undo()
+void ScoreEditor::undo()
 {
     LongEditing &l = *m_long;
     if (!l.edit.isUndoAvailable()) {
@@ -167,6 +167,10 @@ void ScoreBox::undo()
         return;
     }
     l.control.undo();
+    // As the line edit's undo tells it: where the cursor went, then the text. (An undo that
+    // goes on back into the line edit's own step is told as that step's undo, below.)
+    if (l.edit.isUndoAvailable() || !l.began.beganInPlain)
+        tellCursor();
     tellEditedText();
     if (!m_long)
         return;
@@ -210,7 +214,7 @@ void ScoreBox::undo()
     }
 }
 
-void ScoreBox::redo()
+void ScoreEditor::redo()
 {
     if (!m_long) {
         // Redo from the line edit's text into the long one undone before.
@@ -231,13 +235,15 @@ void ScoreBox::redo()
         return;
     }
     m_long->control.redo();
+    // As the line edit's redo tells it: where the cursor went, then the text.
+    tellCursor();
     reportCursor();
     changed();
 }
 
 // The line edit redid one of its own steps undone above the long text's: the last of them
 // takes the long text's first step with it where they were one step.
-void ScoreBox::redoneInPlain()
+void ScoreEditor::redoneInPlain()
 {
     switch (m_bridge.plainRedone()) {
     case UndoBridge::AfterPlainRedo::RedoIntoLong:
@@ -253,7 +259,7 @@ void ScoreBox::redoneInPlain()
 
 // Where the line edit would put the cursor and selection at the end of redoing its last step
 // before the long text's history: as they were when that history began.
-void ScoreBox::restoreCursorBeforeLong()
+void ScoreEditor::restoreCursorBeforeLong()
 {
     const TextEditing::Command &first = m_bridge.firstRedo();
     const int size = int(QLineEdit::text().size());
