@@ -85,7 +85,7 @@ int main(int argc, char **argv)
 
     const testing::MainControls c = testing::openMainWindowOrExit("bench_cycles");
     QWidget *main = c.window;
-    QLineEdit *score = c.txtCurrentScore;
+    ScoreBox *score = c.txtCurrentScore;
     QCheckBox *details = c.optViewDetails;
     QPushButton *check = c.cmbOk;
     QPushButton *reset = c.cmbReset;

@@ -1099,6 +1099,11 @@ void TestScoreBox::boxFunctionsAnswerForTheWholeText()
         int start = -1;
         int end = -1;
         read->selection(0, &start, &end);
+        // In this order: asking whether undo and redo are available leaves isModified() be.
+        const QString undo = yes(edit->isUndoAvailable());
+        const QString redo = yes(edit->isRedoAvailable());
+        const QString modified = edit->isModified() ? QStringLiteral("modified")
+                                                    : QStringLiteral("unmodified");
         answers[static_cast<QWidget *>(edit) == box ? 0 : 1] =
             QStringLiteral("%1; told: %2; %3 characters, cursor %4, selection %5-%6; undo %7, "
                            "redo %8, %9; clipboard %10")
@@ -1107,8 +1112,7 @@ void TestScoreBox::boxFunctionsAnswerForTheWholeText()
                 .arg(read->cursorPosition())
                 .arg(start)
                 .arg(end)
-                .arg(yes(edit->isUndoAvailable()), yes(edit->isRedoAvailable()),
-                     edit->isModified() ? QStringLiteral("modified") : QStringLiteral("unmodified"),
+                .arg(undo, redo, modified,
                      QString::number(QGuiApplication::clipboard()->text().size()));
     });
     QCOMPARE(answers[0], answers[1]);

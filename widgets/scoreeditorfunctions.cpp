@@ -126,10 +126,16 @@ void ScoreEditor::clearText()
     handOverShortText();
 }
 
+// The mark goes with the long text's history, where a short text keeps one.
 void ScoreEditor::setModifiedText(bool modified)
 {
+    resumeLongEditing();
     QLineEdit::setModified(modified);
-    tellModified();
+    if (m_long) {
+        m_long->edit.setModified(modified);
+        m_modifiedShown = modified;
+    }
+    handOverShortText();
 }
 
 void ScoreEditor::editAsByKey(QKeySequence::StandardKey key)
