@@ -346,7 +346,6 @@ void TestScoreBox::wordMovesAndDeletesAsInTheLineEdit()
         }
         return places.join(QStringLiteral(" and "));
     };
-    // (The box's own setText: through a line-edit pointer the text would be the line edit's.)
     const auto reset = [&] {
         box->setText(text);
         stock.setText(text);
@@ -1589,7 +1588,7 @@ void TestScoreBox::resetEndsTheLongText()
 }
 
 // Made short again, a long text goes back to the toolkit's line edit once it fits the box, and
-// what is read through a QLineEdit pointer is the whole text again. The box keeps the undo
+// the line edit the box's editor is holds the whole text again. The box keeps the undo
 // history, which the line edit cannot be given: typing goes on in the step it was in, and undo
 // goes back into the long text.
 void TestScoreBox::aShortTextIsTheLineEditsAgain()
