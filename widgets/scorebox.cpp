@@ -84,9 +84,7 @@ int ScoreBox::selectionEnd() const
 
 int ScoreBox::selectionLength() const
 {
-    if (!hasSelectedText())
-        return -1;
-    return std::abs(m_editor->cursorInText() - m_editor->anchorInText());
+    return selectionEnd() - selectionStart();
 }
 
 void ScoreBox::setSelection(int start, int length)

@@ -50,7 +50,7 @@ public:
     void setCursorPosition(int position);
     bool hasSelectedText() const;
     QString selectedText() const;
-    // -1 where nothing is selected, as in the line edit.
+    // -1 where nothing is selected (and so a length of 0), as in the line edit.
     int selectionStart() const;
     int selectionEnd() const;
     int selectionLength() const;

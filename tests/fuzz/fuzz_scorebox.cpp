@@ -166,11 +166,18 @@ std::vector<Step> readSteps(Reader &reader)
         case 13:
             if (kind / 16 % 4 == 3) {
                 // Now and then the focus going away, or a text dragged from another program.
-                // Or the window left for another and come back to.
-                static constexpr Step::Kind Elsewhere[] = {Step::FocusAway,  Step::Hover,
-                                                           Step::Leave,      Step::Drop,
-                                                           Step::WindowAway, Step::WindowBack};
-                step.kind = Elsewhere[reader.next() % 6];
+                // Or the window left for another and come back to. Or code calling one of
+                // the functions, on places in the text or past it.
+                static constexpr Step::Kind Elsewhere[] = {
+                    Step::FocusAway,  Step::Hover,      Step::Leave, Step::Drop,
+                    Step::WindowAway, Step::WindowBack, Step::Call,  Step::Call};
+                step.kind = Elsewhere[reader.next() % 8];
+                if (step.kind == Step::Call) {
+                    step.text = QString::fromLatin1(Calls[reader.next() % std::size(Calls)]);
+                    step.x = reader.next() % 16 - 1;
+                    step.x2 = reader.next() % 11 - 5;
+                    break;
+                }
                 step.x = reader.next() % SideBySideSize.width();
                 break;
             }

@@ -162,6 +162,55 @@ void activate(QWidget *window)
                                                      : QStringLiteral("the other window");
 }
 
+// A call step, through the box's functions or the line edit's.
+template <class Edit>
+void call(Edit *edit, const Step &step)
+{
+    const QString &name = step.text;
+    if (name == QStringLiteral("undo"))
+        edit->undo();
+    else if (name == QStringLiteral("redo"))
+        edit->redo();
+    else if (name == QStringLiteral("selectAll"))
+        edit->selectAll();
+    else if (name == QStringLiteral("deselect"))
+        edit->deselect();
+    else if (name == QStringLiteral("clear"))
+        edit->clear();
+    else if (name == QStringLiteral("cut"))
+        edit->cut();
+    else if (name == QStringLiteral("copy"))
+        edit->copy();
+    else if (name == QStringLiteral("paste"))
+        edit->paste();
+    else if (name == QStringLiteral("setSelection"))
+        edit->setSelection(step.x, step.x2);
+    else if (name == QStringLiteral("setCursorPosition"))
+        edit->setCursorPosition(step.x);
+}
+
+// What the line edit's functions read, through the box's functions or the line edit's.
+template <class Edit>
+QString functionsOf(Edit *edit)
+{
+    const auto yes = [](bool answer) {
+        return answer ? QStringLiteral("yes") : QStringLiteral("no");
+    };
+    // Asking whether undo and redo are available first: that must leave all else be.
+    const QString undo = yes(edit->isUndoAvailable());
+    const QString redo = yes(edit->isRedoAvailable());
+    return QStringLiteral("text %1, shown %2, cursor %3, selection %4 %5+%6 \"%7\", undo %8, "
+                          "redo %9, %10")
+        .arg(edit->text().size())
+        .arg(edit->displayText().size())
+        .arg(edit->cursorPosition())
+        .arg(yes(edit->hasSelectedText()))
+        .arg(edit->selectionStart())
+        .arg(edit->selectionLength())
+        .arg(written(edit->selectedText()), undo, redo,
+             edit->isModified() ? QStringLiteral("modified") : QStringLiteral("not modified"));
+}
+
 QString undoAndRedo(QWidget *edit)
 {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
@@ -235,6 +284,12 @@ QString Step::describe() const
         return QStringLiteral("window-away");
     case WindowBack:
         return QStringLiteral("window-back");
+    case Call:
+        if (text == QStringLiteral("setSelection"))
+            return QStringLiteral("call:setSelection:%1,%2").arg(x).arg(x2);
+        if (text == QStringLiteral("setCursorPosition"))
+            return QStringLiteral("call:setCursorPosition:%1").arg(x);
+        return QStringLiteral("call:") + text;
     }
     return {};
 }
@@ -288,6 +343,23 @@ std::vector<Step> parseSteps(const QString &writtenSteps)
             step.kind = Step::WindowAway;
         } else if (kind == QStringLiteral("window-back")) {
             step.kind = Step::WindowBack;
+        } else if (kind == QStringLiteral("call")) {
+            step.kind = Step::Call;
+            step.text = argument.section(u':', 0, 0);
+            const QStringList numbers = argument.section(u':', 1).split(u',');
+            ok = std::any_of(std::begin(Calls), std::end(Calls), [&](const char *name) {
+                return step.text == QLatin1StringView(name);
+            });
+            const int needed = step.text == QStringLiteral("setSelection")        ? 2
+                               : step.text == QStringLiteral("setCursorPosition") ? 1
+                                                                                  : 0;
+            bool ok2 = true;
+            bool ok3 = true;
+            if (needed >= 1)
+                step.x = numbers.value(0).toInt(&ok2);
+            if (needed == 2)
+                step.x2 = numbers.value(1).toInt(&ok3);
+            ok = ok && ok2 && ok3 && (needed == 0 || numbers.size() == needed);
         } else {
             step.x = argument.toInt(&ok);
             if (kind == QStringLiteral("hover"))
@@ -389,6 +461,12 @@ void play(QWidget *box, const Step &step)
     case Step::WindowBack:
         activate(box->window());
         break;
+    case Step::Call:
+        if (auto *scoreBox = qobject_cast<ScoreBox *>(box))
+            call(scoreBox, step);
+        else
+            call(qobject_cast<QLineEdit *>(box), step);
+        break;
     }
 }
 
@@ -405,13 +483,14 @@ QString EditState::describe() const
                                             .arg(cursorMoved->second)
                                       : QStringLiteral("cursor nothing");
     return QStringLiteral("\"%1\" cursor %2%3 selection %4-%5; cursor at %6, anchor at %7; "
-                          "menu: %8; edited: %9, changed: %10")
+                          "menu: %8; edited: %9, changed: %10; functions: %11")
                .arg(written(text))
                .arg(cursor)
                .arg(cursorPastTheEnd ? QStringLiteral(" (past the end)") : QString())
                .arg(selectionStart)
                .arg(selectionEnd)
-               .arg(rect(cursorRect), rect(anchorRect), menu, told(edited), told(changed))
+               .arg(rect(cursorRect), rect(anchorRect), menu, told(edited), told(changed),
+                    functions)
            + QStringLiteral("; %1, selection %2, returnPressed %3, editingFinished %4; %5; input "
                             "method %6")
                  .arg(moved,
@@ -437,6 +516,10 @@ EditState stateOf(QWidget *edit)
     state.cursorRect = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     state.anchorRect = edit->inputMethodQuery(Qt::ImAnchorRectangle).toRect();
     state.menu = undoAndRedo(edit);
+    if (auto *box = qobject_cast<ScoreBox *>(edit))
+        state.functions = functionsOf(box);
+    else
+        state.functions = functionsOf(qobject_cast<QLineEdit *>(edit));
     return state;
 }
 
@@ -446,8 +529,8 @@ bool same(const EditState &box, const EditState &lineEdit)
            && box.selectionStart == lineEdit.selectionStart
            && box.selectionEnd == lineEdit.selectionEnd && near(box.cursorRect, lineEdit.cursorRect)
            && near(box.anchorRect, lineEdit.anchorRect) && box.menu == lineEdit.menu
-           && box.edited == lineEdit.edited && box.changed == lineEdit.changed
-           && box.cursorMoved == lineEdit.cursorMoved
+           && box.functions == lineEdit.functions && box.edited == lineEdit.edited
+           && box.changed == lineEdit.changed && box.cursorMoved == lineEdit.cursorMoved
            && box.selectionChanged == lineEdit.selectionChanged
            && box.returnPressed == lineEdit.returnPressed
            && box.editingFinished == lineEdit.editingFinished && box.modified == lineEdit.modified
@@ -673,6 +756,7 @@ QString firstDifference(const std::vector<Step> &steps, qsizetype limit)
             expected.selectionStart = ours[i].selectionStart;
             expected.selectionEnd = ours[i].selectionEnd;
             expected.anchorRect = ours[i].anchorRect;
+            expected.functions = ours[i].functions;
             if (same(ours[i], expected))
                 return {};
         }
@@ -686,6 +770,7 @@ QString firstDifference(const std::vector<Step> &steps, qsizetype limit)
             EditState expected = lineEdit;
             expected.cursorMoved = ours[i].cursorMoved;
             expected.selectionChanged = ours[i].selectionChanged;
+            expected.functions = ours[i].functions;
             if (same(ours[i], expected))
                 continue;
             // An edit from that cursor is the line edit's fault too (a word delete from past

@@ -7,14 +7,15 @@
 //
 //   type:a|keys:Ctrl+Z|paste:b7|click:10|shift-click:20|double-click:30|drag:40-5
 //   |drag:40-5@-12|input-method:ab|preedit-then-commit:ab|focus-away|hover:30|leave|drop:30
-//   |window-away|window-back
+//   |window-away|window-back|call:undo|call:setSelection:3,-2|call:setCursorPosition:4
 //
 // (drag: pressed at the first x and released at the second, both half way down the box, or,
 // after an @, released at that y: above the box where it is negative, below it from the box's
 // height on; focus-away: the focus leaves for nowhere; hover, leave and drop: a text "dd"
 // dragged from another program held over the box at x, taken away again, or dropped at x;
 // window-away: another window of the program is activated, and the one with the box is no
-// longer active; window-back: the box's window is activated again)
+// longer active; window-back: the box's window is activated again; call: one of the functions
+// Calls names, called by code that holds the box or the line edit, with its arguments)
 // (texts with \uXXXX for any character but printable ASCII; keys as QKeySequence writes them).
 
 #include <QKeyCombination>
@@ -49,7 +50,8 @@ struct Step
         Leave,
         Drop,
         WindowAway,
-        WindowBack
+        WindowBack,
+        Call
     };
     Kind kind = Type;
     QString text;
@@ -61,6 +63,11 @@ struct Step
 
     QString describe() const;
 };
+
+// The functions a call step calls: the line edit's, which the box has too.
+inline constexpr const char *Calls[] = {
+    "undo", "redo", "selectAll", "deselect",     "clear",
+    "cut",  "copy", "paste",     "setSelection", "setCursorPosition"};
 
 // Steps written as above; an empty list for anything else.
 std::vector<Step> parseSteps(const QString &written);
@@ -102,6 +109,8 @@ struct EditState
     QRect anchorRect;
     // Undo and Redo in the context menu, offered or greyed.
     QString menu;
+    // What the line edit's functions answer, through a pointer to it or to the box.
+    QString functions;
     // What textEdited and textChanged told during the step: the last text each gave, if any.
     std::optional<QString> edited;
     std::optional<QString> changed;
