@@ -1255,6 +1255,13 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
     const auto row = [](const char *name, const char *steps, int limit) {
         QTest::newRow(name) << QString::fromLatin1(steps) << limit;
     };
+    row("code reading the selection's length with nothing selected",
+        "type:abc|call:setSelection:2,-1|call:deselect", 1);
+    row("code calling the line edit's functions on a long text and a short one",
+        "paste:abcd|call:setSelection:1,2|call:cut|call:setCursorPosition:9|call:paste"
+        "|call:undo|call:redo|call:selectAll|call:clear|call:undo|call:setCursorPosition:1"
+        "|call:copy|type:x",
+        3);
     row("a long text that fits: placed by its width, the font's bearings apart",
         "paste:\\u20acaaaaaaaaa|keys:Home|keys:End", 9);
     row("a preedit, then its text making the text long: the context menu still comes",
