@@ -1356,6 +1356,10 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
     // own typing last left off, so the long text begins a step of its own.
     row("typing making a text long after the line edit's own undo goes on in the step below",
         "type:a|keys:Backspace|keys:Ctrl+Z|type:,|keys:Ctrl+Z", 1);
+    // And so after its redo: the line edit's typing goes on in the step redone. (Found by a
+    // random run.)
+    row("input-method text making a text long after the line edit's own redo goes on in it",
+        "type:ab|keys:Ctrl+Z|keys:Ctrl+Y|input-method:cd|keys:Ctrl+Z", 3);
     // Known to differ too, found by the same runs: after a redo into a long text, undo brings
     // back a selection the line edit made before the redo, which the line edit's own undo
     // leaves behind.
@@ -1492,6 +1496,10 @@ void TestScoreBox::stepsPlayAsInTheLineEdit()
     const QString difference = firstDifference(parsed, limit);
     QEXPECT_FAIL("typing making a text long after the line edit's own undo goes on in the step "
                  "below",
+                 "the box does not follow the line edit's undo history below its last typing",
+                 Abort);
+    QEXPECT_FAIL("input-method text making a text long after the line edit's own redo goes on "
+                 "in it",
                  "the box does not follow the line edit's undo history below its last typing",
                  Abort);
     QEXPECT_FAIL("undo after a redo into a long text: no selection from before the redo",
