@@ -70,7 +70,9 @@ template <class Act>
 void forBoth(ScoreBox *box, QLineEdit *stock, const Act &act)
 {
     act(box);
-    act(stock);
+    // A failure in the box's run ends the test there, as it would outside a lambda.
+    if (!QTest::currentTestFailed())
+        act(stock);
 }
 
 void pressKeys(QWidget *edit, const QString &keys)
@@ -898,12 +900,9 @@ void TestScoreBox::longTextTellsAsTheLineEdit()
                     ->setSelection(0, argument.section(u'-', 0, 0).toInt(),
                                    argument.section(u'-', 1).toInt());
             } else if (step == QStringLiteral("away")) {
-                elsewhere.show();
-                elsewhere.activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+                QVERIFY(activated(&elsewhere));
             } else if (step == QStringLiteral("back")) {
-                window.activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(&window));
+                QVERIFY(activated(&window));
                 // The line edit lets go of a selection once the events of the activation are
                 // done.
                 QCoreApplication::sendPostedEvents();
@@ -927,10 +926,8 @@ void TestScoreBox::longTextTellsAsTheLineEdit()
         }
         for (const QMetaObject::Connection &connection : connections)
             disconnect(connection);
-        if (!window.isActiveWindow()) {
-            window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
-        }
+        if (!window.isActiveWindow())
+            QVERIFY(activated(&window));
     });
     QCOMPARE(told[0], told[1]);
 }
@@ -1255,6 +1252,8 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
     const auto row = [](const char *name, const char *steps, int limit) {
         QTest::newRow(name) << QString::fromLatin1(steps) << limit;
     };
+    row("code clearing a long text with nothing selected: the selection told, as it goes",
+        "type:abc|call:clear", 2);
     row("code reading the selection's length with nothing selected",
         "type:abc|call:setSelection:2,-1|call:deselect", 1);
     row("code calling the line edit's functions on a long text and a short one",

@@ -86,6 +86,9 @@ public:
     // Whether the selection was made, moved or taken away since last asked; asking forgets.
     bool takeSelectionTouched() { return std::exchange(m_selectionTouched, false); }
     bool selectionTouched() const { return m_selectionTouched; }
+    // The next change tells of the selection too, as the line edit's clear, which selects the
+    // whole text to take it away, tells of it.
+    void touchSelection() { m_selectionTouched = true; }
     // Whether the input method is to be told since last asked: as the line edit tells it after
     // an input method's event and after every edit it finishes, whatever it changed (an undo with
     // nothing to undo, Backspace at the start); asking forgets.

@@ -119,6 +119,8 @@ void ScoreEditor::clearText()
     }
     m_programsChange = true;
     m_long->edit.beginStep();
+    if (m_long->edit.size() > 0)
+        m_long->control.touchSelection();
     m_long->control.replace(0, int(m_long->edit.size()), QString());
     m_programsChange = false;
     if (m_long)

@@ -142,18 +142,24 @@ QWidget *elsewhere(QWidget *window)
 // A window a step activated that never became active, if any: no comparison after it holds.
 QString neverActive;
 
-// Shows and activates a window and waits until it is active, to its widgets too (they are told
-// an event later than the window is), then lets what they do after, on a timer of no time, be
-// done.
+} // namespace
+
 bool activated(QWidget *window)
 {
     window->show();
-    window->activateWindow();
-    const bool active = QTest::qWaitForWindowActive(window)
-                        && QTest::qWaitFor([window] { return window->isActiveWindow(); });
+    bool active = false;
+    // Under Wine the window system now and then lets a request to activate a window go
+    // unanswered: it is asked again, as a user clicks again.
+    for (int attempt = 0; attempt < 3 && !active; ++attempt) {
+        window->activateWindow();
+        active = QTest::qWaitForWindowActive(window)
+                 && QTest::qWaitFor([window] { return window->isActiveWindow(); });
+    }
     QCoreApplication::processEvents();
     return active;
 }
+
+namespace {
 
 void activate(QWidget *window)
 {

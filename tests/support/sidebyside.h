@@ -73,6 +73,11 @@ inline constexpr const char *Calls[] = {
 std::vector<Step> parseSteps(const QString &written);
 QString describeSteps(const std::vector<Step> &steps, std::size_t count);
 
+// Shows and activates a window and waits until it is active, to its widgets too (they are told
+// an event later than the window is), then lets what they do after, on a timer of no time, be
+// done. Whether it became active.
+bool activated(QWidget *window);
+
 // The widget a line edit's events go to: itself, or a score box's editor (its focus proxy).
 QWidget *taker(QWidget *edit);
 
