@@ -10,16 +10,22 @@
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QInputMethod>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace peerwise;
 using namespace peerwise::testing;
@@ -120,6 +126,8 @@ private slots:
     void stepsPlayAsInTheLineEdit();
     void longTextIsDrawnAsTheLineEdit_data();
     void longTextIsDrawnAsTheLineEdit();
+    void whatTheEditorPaintsWholeIsNotPaintedUnder_data();
+    void whatTheEditorPaintsWholeIsNotPaintedUnder();
     void longTextIsDrawn();
     void resetEndsTheLongText();
     void aShortTextIsTheLineEditsAgain();
@@ -1590,6 +1598,106 @@ void TestScoreBox::longTextIsDrawn()
     }
     // The 8s fill the box from side to side: far more ink than a frame.
     QVERIFY2(dark > drawn.width() * 2, qPrintable(QString::number(dark)));
+}
+
+void TestScoreBox::whatTheEditorPaintsWholeIsNotPaintedUnder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("focused");
+    for (const bool focused : {false, true}) {
+        const char *state = focused ? "with the focus" : "without the focus";
+        QTest::addRow("empty, %s", state) << QString() << focused;
+        QTest::addRow("140, %s", state) << QStringLiteral("140") << focused;
+        QTest::addRow("a long text, %s", state)
+            << QString(ScoreBox::LongText + 10, u'8') << focused;
+    }
+}
+
+namespace {
+
+// A group box that counts its paints.
+class CountingFrame : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+    int painted = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        ++painted;
+        QGroupBox::paintEvent(event);
+    }
+};
+
+} // namespace
+
+// A stretch the box's editor paints over whole and opaquely (its inside, or the cursor's
+// stretch as it blinks, by the frame) is not painted by the widgets under it; every other
+// stretch is, and the window shows the same either way. The window's pixels there are spoilt
+// first, as the window system may leave them, so that a pixel nobody paints shows. (Run
+// with QT_SCALE_FACTOR at 1.25, 1.5 or 2 it checks the scaled screens too.)
+void TestScoreBox::whatTheEditorPaintsWholeIsNotPaintedUnder()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, focused);
+    if (QGuiApplication::platformName() != QLatin1StringView("offscreen"))
+        QSKIP("reads the window's pixels as the offscreen platform holds them");
+
+    // No blinking: the cursor is drawn, or not, the same in every picture.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    QWidget window;
+    window.resize(160, 90);
+    auto *frame = new CountingFrame(QStringLiteral("Frame"), &window);
+    frame->setGeometry(5, 5, 150, 80);
+    auto *box = new ScoreBox(frame);
+    box->setGeometry(20, 30, 97, 25);
+    box->setText(text);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (focused) {
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+    }
+    QWidget *editor = box->focusProxy();
+    window.repaint();
+    const auto shown = [&window] { return window.screen()->grabWindow(window.winId()).toImage(); };
+    const QImage whole = shown();
+
+    const int w = editor->width();
+    const int h = editor->height();
+    const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const struct
+    {
+        const char *what;
+        QRect stretch;
+        bool spared;
+    } stretches[] = {
+        {"the inside", QRect(3, 3, w - 6, h - 6), true},
+        {"the cursor's, as it blinks", cursor.adjusted(-5, 0, 5, 0) & editor->rect(), true},
+        {"a stretch of the left edge", QRect(0, 8, 2, 8), true},
+        {"the top left corner", QRect(0, 0, 2, 2), false},
+        {"the whole box", editor->rect(), false},
+    };
+    for (const auto &[what, stretch, spared] : stretches) {
+        const QRect there(editor->mapTo(&window, stretch.topLeft()), stretch.size());
+        QBackingStore *store = window.backingStore();
+        store->beginPaint(there);
+        {
+            QPainter spoil(store->paintDevice());
+            spoil.fillRect(there, Qt::magenta);
+        }
+        store->endPaint();
+        frame->painted = 0;
+        editor->repaint(stretch);
+        QVERIFY2(shown() == whole, what);
+        // (At a scale of a fraction the editor's pixels are not the window's, and nothing
+        // is spared.)
+        const qreal ratio = editor->devicePixelRatioF();
+        QVERIFY2((frame->painted == 0) == (spared && ratio == std::round(ratio)), what);
+    }
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 void TestScoreBox::resetEndsTheLongText()

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 
 #include <algorithm>
 
@@ -29,6 +30,33 @@ ScoreBox::ScoreBox(QWidget *parent) : QWidget(parent)
     connect(m_editor, &QLineEdit::selectionChanged, this, &ScoreBox::selectionChanged);
     connect(m_editor, &QLineEdit::returnPressed, this, &ScoreBox::returnPressed);
     connect(m_editor, &QLineEdit::editingFinished, this, &ScoreBox::editingFinished);
+    watchAncestors();
+}
+
+void ScoreBox::watchAncestors()
+{
+    for (QWidget *ancestor = this; ancestor; ancestor = ancestor->parentWidget()) {
+        ancestor->removeEventFilter(this);
+        ancestor->installEventFilter(this);
+        if (ancestor->isWindow())
+            break;
+    }
+}
+
+// A paint of a stretch that the editor paints over whole, opaquely, as it paints after: as a
+// widget that paints every pixel itself spares those under it.
+bool ScoreBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Paint || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    auto *widget = static_cast<QWidget *>(watched);
+    if (!widget->isAncestorOf(m_editor))
+        return false;
+    const QRegion asked = static_cast<QPaintEvent *>(event)->region().translated(
+        -m_editor->mapTo(widget, QPoint()));
+    if (!m_editor->rect().contains(asked.boundingRect()))
+        return false;
+    return asked.subtracted(m_editor->opaqueRegion()).isEmpty();
 }
 
 ScoreBox::~ScoreBox() = default;
@@ -225,6 +253,9 @@ void ScoreBox::paste()
 bool ScoreBox::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::ParentChange:
+        watchAncestors();
+        return QWidget::event(event);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::InputMethod:

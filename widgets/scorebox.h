@@ -26,6 +26,10 @@ class ScoreEditor;
 // Events sent to the box itself (keys, the input method, the pointer, the context menu) go to
 // its editor, which lies over the whole box, as the toolkit's spin box hands them to its line
 // edit.
+//
+// The widgets the box lies in (the box itself, its frame, the group boxes, the window) are not
+// asked to paint what the editor then paints over whole: a stretch within the pixels the
+// editor's panel covers opaquely, such as the cursor's as it blinks.
 class ScoreBox : public QWidget
 {
     Q_OBJECT
@@ -107,9 +111,13 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Watches the widgets the box lies in (see eventFilter).
+    void watchAncestors();
+
     ScoreEditor *m_editor;
 };
 

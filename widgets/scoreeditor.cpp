@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -23,6 +24,9 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 #include <utility>
 
@@ -452,6 +456,63 @@ void ScoreEditor::changed()
         updateMicroFocus();
     tellEditedText();
     tellCursorAndSelection(m_long && m_long->control.takeSelectionTouched());
+}
+
+QRegion ScoreEditor::opaqueRegion() const
+{
+    if (!isVisible() || !updatesEnabled() || testAttribute(Qt::WA_TranslucentBackground))
+        return {};
+    // Both modes begin their paint with the style's panel, drawn with this option.
+    // At a scale of a fraction, the editor's pixels are not the window's: none is its whole.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::round(ratio))
+        return {};
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    Opaque &o = m_opaque;
+    if (o.rect == panel.rect && o.state == panel.state && o.palette == panel.palette.cacheKey()
+        && o.style == style() && o.ratio == ratio && o.lineWidth == panel.lineWidth
+        && o.direction == panel.direction)
+        return o.region;
+    QImage drawn((QSizeF(panel.rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.translate(-panel.rect.topLeft());
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    }
+    // A pixel of the widget is opaque where every device pixel it touches is.
+    const auto opaque = [&](int x, int y) {
+        const int left = int(std::floor(x * ratio));
+        const int right = std::min(int(std::ceil((x + 1) * ratio)), drawn.width());
+        const int top = int(std::floor(y * ratio));
+        const int bottom = std::min(int(std::ceil((y + 1) * ratio)), drawn.height());
+        for (int v = top; v < bottom; ++v) {
+            const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(v));
+            for (int h = left; h < right; ++h) {
+                if (qAlpha(line[h]) != 255)
+                    return false;
+            }
+        }
+        return left < right && top < bottom;
+    };
+    QRegion region;
+    for (int y = 0; y < panel.rect.height(); ++y) {
+        int run = -1;
+        for (int x = 0; x <= panel.rect.width(); ++x) {
+            const bool inside = x < panel.rect.width() && opaque(x, y);
+            if (inside && run < 0)
+                run = x;
+            if (!inside && run >= 0) {
+                region += QRect(run, y, x - run, 1).translated(panel.rect.topLeft());
+                run = -1;
+            }
+        }
+    }
+    o = {region,  panel.rect, panel.state,     panel.palette.cacheKey(),
+         style(), ratio,      panel.lineWidth, panel.direction};
+    return region;
 }
 
 QRect ScoreEditor::textArea() const

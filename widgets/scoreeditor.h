@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QRegion>
 #include <QString>
+#include <QStyle>
 #include <QTextLayout>
 
 #include "linecontrol.h"
@@ -102,6 +104,10 @@ public:
     void editAsByKey(QKeySequence::StandardKey key);
     // The context menu the editor shows, its actions doing what they do to the whole text.
     QMenu *makeContextMenu();
+    // Where the editor paints every pixel opaquely whatever it shows, in its own coordinates:
+    // what its style's line-edit panel covers whole (the base colour, the frame's edges), as
+    // drawn for the editor's state now. Measured once for each state and kept.
+    QRegion opaqueRegion() const;
     // An event sent to the box, delivered as if it had come to the editor.
     bool takeEvent(QEvent *sent) { return event(sent); }
     // Whether this is the event the editor last had and left to its parents (the toolkit passes
@@ -218,6 +224,19 @@ private:
     void reportTextChange(int position, const QString &removed, const QString &inserted);
     void reportCursor();
 
+    // The opaque region, and the panel's state it was measured for.
+    struct Opaque
+    {
+        QRegion region;
+        QRect rect;
+        QStyle::State state;
+        qint64 palette = 0;
+        const QStyle *style = nullptr;
+        qreal ratio = 0;
+        int lineWidth = -1;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+    };
+    mutable Opaque m_opaque;
     // The event the editor last had and left unaccepted, on its way to the editor's parents.
     const QEvent *m_left = nullptr;
     qsizetype m_longTextLimit = ScoreBox::LongText;
