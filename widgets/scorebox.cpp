@@ -54,7 +54,10 @@ bool ScoreBox::eventFilter(QObject *watched, QEvent *event)
         return false;
     const QRegion asked = static_cast<QPaintEvent *>(event)->region().translated(
         -m_editor->mapTo(widget, QPoint()));
-    if (!m_editor->rect().contains(asked.boundingRect()))
+    // (A paint of the whole editor, as when it changes, takes in its corners, which a frame
+    // rounds: it is not measured for.)
+    if (!m_editor->rect().contains(asked.boundingRect())
+        || asked.boundingRect() == m_editor->rect())
         return false;
     return asked.subtracted(m_editor->opaqueRegion()).isEmpty();
 }

@@ -497,7 +497,9 @@ QRegion ScoreEditor::opaqueRegion() const
         }
         return left < right && top < bottom;
     };
-    QRegion region;
+    // Each line's runs of opaque pixels, from the top down and left to right, as a region
+    // holds its rectangles.
+    QList<QRect> runs;
     for (int y = 0; y < panel.rect.height(); ++y) {
         int run = -1;
         for (int x = 0; x <= panel.rect.width(); ++x) {
@@ -505,11 +507,13 @@ QRegion ScoreEditor::opaqueRegion() const
             if (inside && run < 0)
                 run = x;
             if (!inside && run >= 0) {
-                region += QRect(run, y, x - run, 1).translated(panel.rect.topLeft());
+                runs << QRect(run, y, x - run, 1).translated(panel.rect.topLeft());
                 run = -1;
             }
         }
     }
+    QRegion region;
+    region.setRects(runs.constData(), int(runs.size()));
     o = {region,  panel.rect, panel.state,     panel.palette.cacheKey(),
          style(), ratio,      panel.lineWidth, panel.direction};
     return region;
