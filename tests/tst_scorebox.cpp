@@ -1260,6 +1260,8 @@ void TestScoreBox::stepsPlayAsInTheLineEdit_data()
     const auto row = [](const char *name, const char *steps, int limit) {
         QTest::newRow(name) << QString::fromLatin1(steps) << limit;
     };
+    row("the window active again, with a selection kept under a long text: nothing told",
+        "type:a|double-click:10|paste:b7 |focus-away|window-away|window-back", 1);
     row("code clearing a long text with nothing selected: the selection told, as it goes",
         "type:abc|call:clear", 2);
     row("code reading the selection's length with nothing selected",

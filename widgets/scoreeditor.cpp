@@ -207,6 +207,10 @@ bool ScoreEditor::modeEvent(QEvent *event)
             m_long->control.deselect();
             handOverShortText();
         });
+        // Not the line edit's own letting go, which would take the selection of the text it
+        // keeps underneath a long one, kept for undoing, and tell of it.
+        if (m_long)
+            return QWidget::event(event);
     }
     return QLineEdit::event(event);
 }
