@@ -207,6 +207,9 @@ private:
     TextView &view() const;
     void changed();
     void restartBlinking();
+    // The text is the line edit's and keeps no long text's history: the line edit's own
+    // functions answer for it.
+    bool lineEditsAlone() const { return !m_long && !m_bridge.isKept(); }
     // The menu for the mode the editor is in.
     QMenu *contextMenu();
     // The line edit's menu, its actions doing what they do to the long text.

@@ -55,7 +55,7 @@ bool ScoreEditor::redoAvailable()
 
 void ScoreEditor::setCursorInText(int position)
 {
-    if (!m_long && !m_bridge.isKept()) {
+    if (lineEditsAlone()) {
         QLineEdit::setCursorPosition(position);
         return;
     }
@@ -68,7 +68,7 @@ void ScoreEditor::setCursorInText(int position)
 
 void ScoreEditor::setSelectionInText(int start, int length)
 {
-    if (!m_long && !m_bridge.isKept()) {
+    if (lineEditsAlone()) {
         QLineEdit::setSelection(start, length);
         return;
     }
@@ -85,7 +85,7 @@ void ScoreEditor::setSelectionInText(int start, int length)
 
 void ScoreEditor::selectWholeText()
 {
-    if (!m_long && !m_bridge.isKept()) {
+    if (lineEditsAlone()) {
         QLineEdit::selectAll();
         return;
     }
@@ -94,7 +94,7 @@ void ScoreEditor::selectWholeText()
 
 void ScoreEditor::deselectText()
 {
-    if (!m_long && !m_bridge.isKept()) {
+    if (lineEditsAlone()) {
         QLineEdit::deselect();
         return;
     }
@@ -106,7 +106,7 @@ void ScoreEditor::deselectText()
 // did and no user (textChanged tells it, textEdited does not).
 void ScoreEditor::clearText()
 {
-    if (!m_long && !m_bridge.isKept()) {
+    if (lineEditsAlone()) {
         QLineEdit::clear();
         return;
     }
